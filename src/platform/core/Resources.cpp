@@ -1,0 +1,105 @@
+// Confined resource paths, file reads and the prefab cache.
+#include "Resources.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "Log.h"
+#include "Runtime.h"
+
+namespace platform {
+namespace {
+
+std::map<std::string, Json, std::less<>>& PrefabCache() {
+    static std::map<std::string, Json, std::less<>> cache;
+    return cache;
+}
+
+bool LooksLikeContent(const std::filesystem::path& dir) {
+    std::error_code ec;
+    return std::filesystem::is_directory(dir / "scenes", ec) && std::filesystem::is_directory(dir / "resources", ec);
+}
+
+}  // namespace
+
+std::filesystem::path Resources::FindContentDir(const std::filesystem::path& executable,
+                                                const std::filesystem::path& overrideDir) {
+    if (!overrideDir.empty()) return overrideDir;
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::weakly_canonical(executable, ec);
+    std::vector<std::filesystem::path> candidates;
+    if (!exe.empty()) {
+        std::filesystem::path dir = exe.parent_path();
+        candidates.push_back(dir / "content");
+        candidates.push_back(dir.parent_path() / "share" / "longhaul" / "content");  // installed
+    }
+#ifdef LONGHAUL_SOURCE_CONTENT_DIR
+    candidates.emplace_back(LONGHAUL_SOURCE_CONTENT_DIR);
+#endif
+    for (const auto& c : candidates) {
+        if (LooksLikeContent(c)) return c;
+    }
+    return candidates.empty() ? std::filesystem::path("content") : candidates.back();
+}
+
+bool Resources::IsConfinedPath(std::string_view path) {
+    if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos ||
+        path.find('\0') != std::string_view::npos || path.find(':') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t slash = path.find('/', start);
+        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        if (part.empty() || part == "." || part == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::filesystem::path> Resources::Resolve(std::string_view relativePath) {
+    if (!IsConfinedPath(relativePath)) {
+        Log::Warning("resource path refused: '", relativePath, "'");
+        return std::nullopt;
+    }
+    Runtime* rt = Runtime::Current();
+    std::filesystem::path root = (rt ? rt->ContentDir() : std::filesystem::path("content")) / "resources";
+    std::filesystem::path file = root / std::string(relativePath);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
+    return file;
+}
+
+std::optional<std::string> Resources::ReadText(std::string_view relativePath) {
+    auto file = Resolve(relativePath);
+    if (!file) return std::nullopt;
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+const Json* Resources::Prefab(std::string_view prefabPath, std::string* error) {
+    auto& cache = PrefabCache();
+    if (auto it = cache.find(prefabPath); it != cache.end()) return &it->second;
+    auto text = ReadText(std::string(prefabPath) + ".json");
+    if (!text) {
+        if (error) *error = "no prefab named '" + std::string(prefabPath) + "'";
+        return nullptr;
+    }
+    Json parsed;
+    try {
+        parsed = Json::parse(*text);
+    } catch (const Json::parse_error& e) {
+        if (error) *error = "prefab '" + std::string(prefabPath) + "': syntax error: " + e.what();
+        return nullptr;
+    }
+    return &cache.emplace(std::string(prefabPath), std::move(parsed)).first->second;
+}
+
+void Resources::ClearCache() { PrefabCache().clear(); }
+
+}  // namespace platform

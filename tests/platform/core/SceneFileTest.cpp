@@ -1,0 +1,151 @@
+// Scene and prefab files: a good file loads; each kind of fault gives one message naming
+// file, object path and field, and the scene that was running goes on.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
+
+namespace platform::test {
+
+struct Beacon : Behaviour {
+    float speed = 0;
+    Ref<Beacon> target;
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+LONGHAUL_REGISTER_TYPE(Beacon) {
+    type.Base<Behaviour>().Field("speed", &Beacon::speed).Field("target", &Beacon::target);
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SceneFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("longhaul-scenes-" + std::to_string(::getpid()));
+        fs::create_directories(dir / "scenes");
+        fs::create_directories(dir / "resources" / "Props");
+        Write("scenes/Good.json", R"({"objects":[
+            {"id":"a","name":"A","tag":"Truck","layer":"Minimap","transform":{"position":[1,2,3]},
+             "components":[{"type":"Beacon","fields":{"speed":4.5,"target":{"ref":"b"}}}],
+             "children":[{"id":"b","name":"B","components":[{"type":"Beacon"}]}]},
+            {"prefab":"Props/Cone","name":"Cone1","transform":{"position":[5,0,0]}}]})");
+        Write("resources/Props/Cone.json", R"({"id":"root","name":"Cone",
+            "components":[{"type":"Beacon","fields":{"target":{"ref":"root"}}}]})");
+        Resources::ClearCache();
+        runtime = std::make_unique<Runtime>(RuntimeOptions{dir});
+    }
+    void TearDown() override {
+        runtime.reset();
+        Resources::ClearCache();
+        fs::remove_all(dir);
+    }
+    void Write(const std::string& rel, const std::string& text) {
+        std::ofstream(dir / rel) << text;
+    }
+    fs::path dir;
+    std::unique_ptr<Runtime> runtime;
+};
+
+TEST_F(SceneFileTest, GoodSceneBuildsObjectsFieldsReferencesAndPrefabs) {
+    ASSERT_TRUE(runtime->LoadSceneNow("Good"));
+    EXPECT_EQ(runtime->ActiveSceneName(), "Good");
+    SceneObject* a = runtime->FindByPath("/A");
+    SceneObject* b = runtime->FindByPath("/A/B");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->tag, "Truck");
+    EXPECT_EQ(a->layer, 8);
+    EXPECT_EQ(b->transform.Position(), Vec3(1, 2, 3));
+    Beacon* beacon = a->GetComponent<Beacon>();
+    EXPECT_FLOAT_EQ(beacon->speed, 4.5f);
+    EXPECT_EQ(beacon->target.Get(), b->GetComponent<Beacon>());
+    SceneObject* cone = runtime->FindByPath("/Cone1");
+    ASSERT_NE(cone, nullptr);
+    EXPECT_EQ(cone->GetComponent<Beacon>()->target.Get(), cone->GetComponent<Beacon>())
+        << "a prefab's ids resolve inside the prefab";
+    EXPECT_EQ(cone->transform.Position().x, 5.0f);
+}
+
+TEST_F(SceneFileTest, EachFaultNamesFileObjectAndFieldAndKeepsTheRunningScene) {
+    struct Case {
+        const char* name;
+        const char* text;
+        std::vector<std::string> inMessage;
+    };
+    const std::vector<Case> cases = {
+        {"Syntax", R"({"objects":[{"name":"A",}]})", {"Syntax.json", "syntax error"}},
+        {"UnknownType", R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Warp"}]}]}]})",
+         {"UnknownType.json", "/A/B", "unknown component type 'Warp'"}},
+        {"UnknownField", R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"sped":1}}]}]})",
+         {"UnknownField.json", "/A", "Beacon.sped", "unknown field"}},
+        {"Dangling", R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"target":{"ref":"zz"}}}]}]})",
+         {"Dangling.json", "/A", "Beacon.target", "dangling reference to id 'zz'"}},
+        {"WrongValue", R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"speed":"fast"}}]}]})",
+         {"/A", "Beacon.speed", "expected a number"}},
+        {"UnknownKey", R"({"objects":[{"name":"A","colour":"red"}]})", {"/A", "unknown key 'colour'"}},
+        {"MissingPrefab", R"({"objects":[{"prefab":"Props/Nothing","name":"P"}]})", {"/P", "no prefab named"}},
+        {"NotAnObject", R"([1,2,3])", {"NotAnObject.json"}},
+        {"BadLayer", R"({"objects":[{"name":"A","layer":"Nowhere"}]})", {"/A", "layer"}},
+    };
+    ASSERT_TRUE(runtime->LoadSceneNow("Good"));
+    Beacon* running = runtime->FindByPath("/A")->GetComponent<Beacon>();
+    for (const Case& c : cases) {
+        Write(std::string("scenes/") + c.name + ".json", c.text);
+        Log::Clear();
+        EXPECT_FALSE(runtime->LoadSceneNow(c.name)) << c.name;
+        std::vector<LogLine> errors;
+        for (const LogLine& l : Log::Lines()) {
+            if (l.level == LogLevel::Error) errors.push_back(l);
+        }
+        ASSERT_EQ(errors.size(), 1u) << c.name;
+        for (const std::string& part : c.inMessage) {
+            EXPECT_NE(errors[0].text.find(part), std::string::npos) << c.name << ": " << errors[0].text;
+        }
+        EXPECT_EQ(runtime->ActiveSceneName(), "Good") << c.name;
+    }
+    int before = running->updates;
+    runtime->Tick(1.0 / 60);
+    EXPECT_EQ(running->updates, before + 1) << "the scene that was running goes on";
+}
+
+TEST_F(SceneFileTest, BackgroundLoadHoldsTheSwitchUntilAllowed) {
+    ASSERT_TRUE(runtime->LoadSceneNow("Good"));
+    auto op = runtime->LoadSceneAsync("Good");
+    op->allowSceneActivation = false;
+    float last = op->progress;
+    for (int i = 0; i < 10; ++i) {
+        runtime->Tick(1.0 / 60);
+        EXPECT_GE(op->progress, last);
+        last = op->progress;
+    }
+    EXPECT_FLOAT_EQ(op->progress, 0.9f);
+    EXPECT_FALSE(op->isDone);
+    Ref<SceneObject> oldA = runtime->FindByPath("/A");
+    op->allowSceneActivation = true;
+    runtime->Tick(1.0 / 60);
+    EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(oldA) << "the old scene was replaced";
+    EXPECT_NE(runtime->FindByPath("/A"), nullptr);
+}
+
+TEST_F(SceneFileTest, InstantiatedPrefabIsLiveAndPlaced) {
+    runtime->NewScene("Empty");
+    SceneObject* cone = runtime->Instantiate("Props/Cone", Vec3(0, 0, 9), QuatIdentity());
+    ASSERT_NE(cone, nullptr);
+    runtime->Tick(1.0 / 60);
+    EXPECT_EQ(cone->GetComponent<Beacon>()->updates, 1);
+    EXPECT_EQ(runtime->Instantiate("Props/Nothing"), nullptr);
+    EXPECT_EQ(runtime->Instantiate("../scenes/Good"), nullptr);
+}
+
+}  // namespace
+}  // namespace platform::test

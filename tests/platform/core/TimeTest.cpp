@@ -1,0 +1,151 @@
+// Game time against real time: the time scale, timers by operation name, routines.
+#include <gtest/gtest.h>
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Runtime.h"
+
+namespace platform::test {
+
+class Ticker : public Behaviour {
+public:
+    int ticks = 0;
+    int pings = 0;
+    void Tick() { ++ticks; }
+    void Ping() { ++pings; }
+};
+
+LONGHAUL_REGISTER_TYPE(Ticker) {
+    type.Base<Behaviour>().Operation("Tick", &Ticker::Tick).Operation("Ping", &Ticker::Ping);
+}
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60;
+
+class TimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        runtime.NewScene("T");
+        ticker = &runtime.CreateObject("ticker").AddComponent<Ticker>();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) runtime.Tick(kFrame);
+    }
+    Runtime runtime;
+    Ticker* ticker = nullptr;
+};
+
+TEST_F(TimeTest, RepeatingTimerFollowsTheTimeScale) {
+    struct Case {
+        float scale;
+        int frames;
+        int expectedTicks;
+    };
+    // Every 0.5 game seconds over 6 real seconds.
+    for (Case c : {Case{1.0f, 360, 12}, Case{1.2f, 360, 14}, Case{0.0f, 360, 0}}) {
+        SetUp();
+        Time::SetTimeScale(c.scale);
+        ticker->InvokeRepeating("Tick", 0.5f, 0.5f);
+        Frames(c.frames);
+        EXPECT_EQ(ticker->ticks, c.expectedTicks) << "time scale " << c.scale;
+    }
+}
+
+TEST_F(TimeTest, TimerStandsStillWhilePausedAndResumes) {
+    Time::SetTimeScale(1.0f);
+    ticker->Invoke("Ping", 1.0f);
+    Frames(30);
+    Time::SetTimeScale(0.0f);
+    Frames(600);
+    EXPECT_EQ(ticker->pings, 0);
+    EXPECT_TRUE(ticker->IsInvoking("Ping"));
+    Time::SetTimeScale(1.0f);
+    Frames(29);
+    EXPECT_EQ(ticker->pings, 0);
+    Frames(2);
+    EXPECT_EQ(ticker->pings, 1);
+    EXPECT_FALSE(ticker->IsInvoking("Ping"));
+}
+
+TEST_F(TimeTest, CancelByNameLeavesOtherTimers) {
+    Time::SetTimeScale(1.0f);
+    ticker->InvokeRepeating("Tick", 0.1f, 0.1f);
+    ticker->Invoke("Ping", 0.5f);
+    ticker->CancelInvoke("Tick");
+    Frames(60);
+    EXPECT_EQ(ticker->ticks, 0);
+    EXPECT_EQ(ticker->pings, 1);
+}
+
+TEST_F(TimeTest, FixedStepsAreTwoHundredthsOfGameTime) {
+    struct Counter : Behaviour {
+        int steps = 0;
+        void FixedUpdate() override { ++steps; }
+    };
+    Counter& c = runtime.CreateObject("c").AddComponent<Counter>();
+    Time::SetTimeScale(1.2f);
+    Frames(600);  // 10 real seconds = 12 game seconds
+    EXPECT_NEAR(c.steps, 600, 1);
+    Time::SetTimeScale(0.0f);
+    int before = c.steps;
+    Frames(100);
+    EXPECT_EQ(c.steps, before);
+}
+
+struct Waiter : Behaviour {
+    double gameDoneAt = -1;
+    double realDoneAt = -1;
+    int framesSeen = 0;
+    Routine WaitGame() {
+        co_await WaitForSeconds(1.0);
+        gameDoneAt = Time::UnscaledTime();
+    }
+    Routine WaitReal() {
+        co_await WaitForRealSeconds(1.0);
+        realDoneAt = Time::UnscaledTime();
+    }
+    Routine CountFrames() {
+        for (int i = 0; i < 3; ++i) {
+            co_await WaitForNextFrame();
+            ++framesSeen;
+        }
+    }
+};
+
+TEST_F(TimeTest, RoutinesWaitOnGameOrRealTime) {
+    Time::SetTimeScale(0.5f);
+    Waiter& w = runtime.CreateObject("w").AddComponent<Waiter>();
+    w.StartRoutine(w.WaitGame());
+    w.StartRoutine(w.WaitReal());
+    w.StartRoutine(w.CountFrames());
+    Frames(5);
+    EXPECT_EQ(w.framesSeen, 3);
+    Frames(70);
+    EXPECT_NEAR(w.realDoneAt, 1.0, kFrame + 1e-9);
+    EXPECT_LT(w.gameDoneAt, 0) << "one game second at half speed takes two real seconds";
+    Frames(50);
+    EXPECT_NEAR(w.gameDoneAt, 2.0, kFrame + 1e-9);
+}
+
+TEST_F(TimeTest, RoutineStopsWithItsObject) {
+    Time::SetTimeScale(1.0f);
+    Waiter& w = runtime.CreateObject("w").AddComponent<Waiter>();
+    w.StartRoutine(w.WaitGame());
+    Frames(10);
+    w.Owner().SetActive(false);
+    w.Owner().SetActive(true);
+    Frames(120);
+    EXPECT_LT(w.gameDoneAt, 0);
+}
+
+TEST_F(TimeTest, LocalClockShifts) {
+    auto fixed = Time::LocalClock::from_time_t(1'700'000'000);
+    Time::SetLocalClock(fixed);
+    EXPECT_EQ(Time::Now(), fixed);
+    Time::ShiftLocalClock(std::chrono::seconds(61));
+    EXPECT_EQ(Time::Now() - fixed, std::chrono::seconds(61));
+}
+
+}  // namespace
+}  // namespace platform::test
