@@ -1,0 +1,28 @@
+// The game's command line.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace longhaul {
+
+struct LaunchOptions {
+    bool headless = false;
+    std::string script;  // a file, or "-" for standard input
+    std::filesystem::path dataDir;
+    std::filesystem::path contentDir;
+    std::string language;  // "en" or "pt"; empty: the system language
+    std::string platform = "desktop";
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    bool demo = false;
+    std::string firstScene = "Splash";
+    long frames = 0;  // headless without a script: stop after this many frames (0: until quit)
+};
+
+// Parses argv; on --help or a bad option prints and returns the exit status to use.
+std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& options);
+
+}  // namespace longhaul

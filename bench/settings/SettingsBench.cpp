@@ -1,0 +1,101 @@
+// What a durable settings write costs: the file store against the memory store, same run.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/core/Log.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/settings/SqliteSettingsStore.h"
+
+namespace {
+
+using platform::SettingsStore;
+using StoreMaker = std::function<std::unique_ptr<SettingsStore>()>;
+
+// Remembers each run's time per iteration so the ratios can be printed at the end.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void PrintRatio(const std::string& operation) const {
+        auto file = times_.find(operation + "/file");
+        auto memory = times_.find(operation + "/memory");
+        if (file == times_.end() || memory == times_.end() || memory->second <= 0) return;
+        std::printf("%-10s file %9.3f us, memory %7.3f us: file / memory = %8.1fx\n",
+                    operation.c_str(), file->second, memory->second,
+                    file->second / memory->second);
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+void SetInt(benchmark::State& state, const StoreMaker& make) {
+    std::unique_ptr<SettingsStore> store = make();
+    int value = 0;
+    for (auto _ : state) store->SetInt("graphics.quality", ++value);
+}
+
+void SetString(benchmark::State& state, const StoreMaker& make) {
+    std::unique_ptr<SettingsStore> store = make();
+    std::string value = "player-name-0000";
+    int n = 0;
+    for (auto _ : state) {
+        value.back() = static_cast<char>('0' + ++n % 10);
+        store->SetString("profile.name", value);
+    }
+}
+
+void GetInt(benchmark::State& state, const StoreMaker& make) {
+    std::unique_ptr<SettingsStore> store = make();
+    store->SetInt("graphics.quality", 3);
+    for (auto _ : state) benchmark::DoNotOptimize(store->GetInt("graphics.quality"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // On the real disk under the temporary folder, so every write pays for its sync.
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("longhaul-settings-bench-" + std::to_string(getpid()));
+    int files = 0;
+    const StoreMaker file = [&] {
+        auto path = folder / ("settings-" + std::to_string(files++) + ".sqlite");
+        return std::make_unique<platform::SqliteSettingsStore>(path);
+    };
+    const StoreMaker memory = [] { return std::make_unique<platform::MemorySettingsStore>(); };
+
+    using Operation = void (*)(benchmark::State&, const StoreMaker&);
+    const std::map<std::string, Operation> operations = {
+        {"SetInt", SetInt}, {"SetString", SetString}, {"GetInt", GetInt}};
+    for (const auto& [name, operation] : operations) {
+        for (const auto& [kind, maker] : {std::pair{"memory", &memory}, std::pair{"file", &file}}) {
+            benchmark::RegisterBenchmark((name + "/" + kind).c_str(), operation, *maker)
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const auto& [name, operation] : operations) reporter.PrintRatio(name);
+    benchmark::Shutdown();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}
