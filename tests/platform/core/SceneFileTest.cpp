@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
@@ -135,6 +136,29 @@ TEST_F(SceneFileTest, BackgroundLoadHoldsTheSwitchUntilAllowed) {
     EXPECT_TRUE(op->isDone);
     EXPECT_FALSE(oldA) << "the old scene was replaced";
     EXPECT_NE(runtime->FindByPath("/A"), nullptr);
+}
+
+TEST_F(SceneFileTest, DamagedFilesNeverCrashAndNeverReplaceTheRunningScene) {
+    ASSERT_TRUE(runtime->LoadSceneNow("Good"));
+    std::ifstream in(dir / "scenes" / "Good.json");
+    const std::string good{std::istreambuf_iterator<char>(in), {}};
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = good;
+        switch (round % 3) {
+            case 0: damaged.resize(random() % good.size()); break;
+            case 1:
+                for (int i = 0; i < 4; ++i) damaged[random() % damaged.size()] = static_cast<char>(random());
+                break;
+            case 2: damaged.insert(random() % damaged.size(), std::string(1 + random() % 8, static_cast<char>(random())));
+        }
+        Write("scenes/Damaged.json", damaged);
+        if (!runtime->LoadSceneNow("Damaged")) {
+            EXPECT_EQ(runtime->ActiveSceneName(), "Good") << "round " << round;
+        } else {
+            ASSERT_TRUE(runtime->LoadSceneNow("Good"));
+        }
+    }
 }
 
 TEST_F(SceneFileTest, InstantiatedPrefabIsLiveAndPlaced) {
