@@ -7,12 +7,14 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/console/Console.h"
+#include "platform/console/UiCommands.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/SqliteSettingsStore.h"
+#include "platform/ui/UiSystem.h"
 
 namespace longhaul {
 namespace {
@@ -57,6 +59,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     runtimeOptions.contentDir = platform::Resources::FindContentDir(executable, options.contentDir);
     platform::Runtime runtime(runtimeOptions);
     runtime.SetSettings(&store);
+    platform::UiSystem::Of(runtime);
 
     if (!options.headless) {
         Log::Error("the window backend is not built into this binary yet; use --headless");
@@ -67,6 +70,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
         platform::ConsoleHost host;
         host.frame = [&] { backend.Frame(); };
         platform::Console console(runtime, host);
+        platform::AddUiCommands(console);
         return RunScript(console, options.script);
     }
     if (!runtime.LoadSceneNow(options.firstScene)) return 1;

@@ -3,6 +3,7 @@
 
 #include "Behaviour.h"
 #include "Log.h"
+#include "Runtime.h"
 #include "SceneObject.h"
 
 namespace platform {
@@ -118,11 +119,18 @@ namespace detail {
 
 Object* ResolveComponentOrObject(const Json& spec, FieldContext& ctx, std::string_view,
                                  const std::function<Object*(SceneObject&)>& pick) {
-    if (!ctx.resolver) {
-        ctx.error = "references cannot be set here";
-        return nullptr;
+    SceneObject* object = nullptr;
+    if (ctx.resolver) {
+        object = ctx.resolver->ResolveObject(spec, ctx.error);
+    } else {
+        // Without a file's ids (operation arguments), a reference is an absolute object path.
+        const Json& path = spec.is_object() && spec.contains("ref") ? spec["ref"] : spec;
+        std::string text = path.is_string() ? path.get<std::string>() : "";
+        if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
+        Runtime* rt = Runtime::Current();
+        object = rt && !text.empty() && text[0] == '/' ? rt->FindByPath(text) : nullptr;
+        if (!object) ctx.error = "no object at '" + text + "'";
     }
-    SceneObject* object = ctx.resolver->ResolveObject(spec, ctx.error);
     if (!object) return nullptr;
     if (spec.is_object() && spec.contains("component")) {
         const Json& type = spec["component"];

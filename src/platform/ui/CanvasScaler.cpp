@@ -1,0 +1,14 @@
+// Registration of the canvas scaler for scene files.
+#include "CanvasScaler.h"
+
+#include "platform/core/Reflection.h"
+
+namespace platform {
+
+LONGHAUL_REGISTER_TYPE(CanvasScaler) {
+    type.Base<Component>()
+        .Field("referenceResolution", &CanvasScaler::referenceResolution)
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+}
+
+}  // namespace platform

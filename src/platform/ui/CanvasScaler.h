@@ -1,0 +1,21 @@
+// On a root canvas: the reference resolution and width/height match its scaling follows.
+#pragma once
+
+#include "CanvasScaling.h"
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class CanvasScaler : public Component {
+public:
+    Vec2 referenceResolution = CanvasScaling::kReferenceResolution;
+    float matchWidthOrHeight = CanvasScaling::kDefaultMatch;
+
+    CanvasScaling ForWindow(Vec2 windowSize) const {
+        return CanvasScaling(windowSize, referenceResolution, matchWidthOrHeight);
+    }
+    bool WantsFrameHooks() const override { return false; }
+};
+
+}  // namespace platform
