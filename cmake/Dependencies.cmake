@@ -24,3 +24,5 @@ target_link_libraries(longhaul_bullet INTERFACE ${BULLET_LIBRARIES})
 
 add_library(longhaul_stb INTERFACE)
 target_include_directories(longhaul_stb SYSTEM INTERFACE /usr/include/stb)
+# Debian's libstb holds the implementations: nobody compiles them a second time.
+target_link_libraries(longhaul_stb INTERFACE stb)

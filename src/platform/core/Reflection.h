@@ -2,7 +2,9 @@
 // UI event bindings, messages by name, timers and the console all read this one registry.
 #pragma once
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -126,15 +128,27 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     static bool FromJson(T& out, const Json& j, FieldContext& ctx) {
         if (!j.is_number()) { ctx.error = "expected a number"; return false; }
         if constexpr (std::is_integral_v<T>) {
-            if (!j.is_number_integer()) {
-                double d = j.get<double>();
-                if (d != static_cast<double>(static_cast<long long>(d))) {
-                    ctx.error = "expected a whole number";
-                    return false;
-                }
+            // Compared as doubles first so that no value outside T is ever converted.
+            double d = j.get<double>();
+            if (!j.is_number_integer() && d != std::floor(d)) {
+                ctx.error = "expected a whole number";
+                return false;
             }
+            if (!(d >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                  d <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                ctx.error = "number out of range";
+                return false;
+            }
+            if (j.is_number_unsigned()) {
+                out = static_cast<T>(j.get<unsigned long long>());
+            } else if (j.is_number_integer()) {
+                out = static_cast<T>(j.get<long long>());
+            } else {
+                out = static_cast<T>(d);
+            }
+        } else {
+            out = static_cast<T>(j.get<double>());
         }
-        out = j.get<T>();
         return true;
     }
 };

@@ -294,9 +294,15 @@ void Runtime::WakeComponent(Component& c) {
 
 void Runtime::WakeSubtree(SceneObject& o) {
     if (!o.ActiveInHierarchy() || o.pendingDestroy_) return;
-    // Components may add components or children while waking; walk by index.
+    // Components may add components while waking; walk by index.
     for (std::size_t i = 0; i < o.components_.size(); ++i) WakeComponent(*o.components_[i]);
-    for (std::size_t i = 0; i < o.children_.size(); ++i) WakeSubtree(*o.children_[i]);
+    // An Awake may move a child away (to the whole-run scene, under another parent): take
+    // the list first so that its siblings are still woken.
+    std::vector<Ref<SceneObject>> children;
+    for (const auto& c : o.children_) children.emplace_back(c.get());
+    for (auto& c : children) {
+        if (SceneObject* child = c.Get()) WakeSubtree(*child);
+    }
 }
 
 void Runtime::OnActiveChanged(SceneObject& o, bool nowActive) {
@@ -435,11 +441,18 @@ void Runtime::MakeLive(Scene& scene) {
             if (c->WantsFrameHooks()) updatables_.push_back(c.get());
         }
     });
-    for (std::size_t i = 0; i < scene.roots_.size(); ++i) WakeSubtree(*scene.roots_[i]);
+    // Roots that an Awake sends to the whole-run scene leave the list: take it first.
+    std::vector<Ref<SceneObject>> roots;
+    for (const auto& r : scene.roots_) roots.emplace_back(r.get());
+    for (auto& r : roots) {
+        if (SceneObject* root = r.Get()) WakeSubtree(*root);
+    }
 }
 
-Scene& Runtime::NewScene(std::string name) {
-    SwitchTo(std::make_unique<Scene>(std::move(name)));
+Scene& Runtime::NewScene(std::string name) { return Adopt(std::make_unique<Scene>(std::move(name))); }
+
+Scene& Runtime::Adopt(std::unique_ptr<Scene> scene) {
+    SwitchTo(std::move(scene));
     return ActiveScene();
 }
 

@@ -78,6 +78,8 @@ public:
     Scene& PersistentScene() { return *persistent_; }
     // Replaces the loaded scenes by a new empty one (tests build their objects into it).
     Scene& NewScene(std::string name);
+    // Replaces the loaded scenes by one built in code; its objects wake as a loaded file's do.
+    Scene& Adopt(std::unique_ptr<Scene> scene);
     // Loads content/scenes/NAME.json now, replacing the loaded scenes. On any fault in the
     // file the current scene stays and false is returned (the fault is logged).
     bool LoadSceneNow(std::string_view name);

@@ -135,6 +135,33 @@ TEST_F(LifecycleTest, SceneChangeDestroysTheOldSceneAndKeepsSurvivors) {
     EXPECT_EQ(runtime.FindByPath("/stay"), &stays.Owner());
 }
 
+struct Survivor : Behaviour {
+    void Awake() override { Runtime::Current()->DontDestroyOnLoad(Owner()); }
+};
+
+struct Leaver : Behaviour {
+    void Awake() override { Owner().SetParent(nullptr); }
+};
+
+TEST_F(LifecycleTest, AnObjectLeavingForTheWholeRunInAwakeLeavesItsNeighboursAwake) {
+    // Built as a scene file would be: not live until the whole tree exists.
+    auto scene = std::make_unique<Scene>("Built");
+    SceneObject& first = scene->AddRoot(std::make_unique<SceneObject>("first"));
+    first.AddComponent<Survivor>();
+    SceneObject& second = scene->AddRoot(std::make_unique<SceneObject>("second"));
+    Recorder& r = second.AddComponent<Recorder>();
+    r.label = "second";
+    SceneObject& child = second.CreateChild("child");
+    child.AddComponent<Leaver>();
+    Recorder& sibling = second.CreateChild("sibling").AddComponent<Recorder>();
+    sibling.label = "sibling";
+    Journal().clear();
+    runtime.Adopt(std::move(scene));
+    EXPECT_EQ(Journal(), (Lines{"second:Awake", "second:OnEnable", "sibling:Awake", "sibling:OnEnable"}));
+    EXPECT_EQ(runtime.FindByPath("/first"), &first);
+    EXPECT_EQ(runtime.FindByPath("/child"), &child);
+}
+
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     struct Spawner : Behaviour {
         Runtime* rt = nullptr;

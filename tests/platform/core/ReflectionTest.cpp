@@ -103,6 +103,8 @@ TEST_F(ReflectionTest, WrongValuesAreRefusedWithTheMemberNamed) {
     const std::vector<std::tuple<const char*, Json, std::string>> cases = {
         {"count", "twelve", "expected a number"},
         {"count", 1.5, "expected a whole number"},
+        {"count", 1e300, "out of range"},
+        {"count", 4294967296LL, "out of range"},
         {"gear", "High", "enumeration"},
         {"cargo", Json::parse(R"({"weight":"heavy"})"), ".weight: expected a number"},
         {"cargo", Json::parse(R"({"colour":1})"), ".colour: unknown field of Cargo"},
