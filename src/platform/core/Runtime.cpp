@@ -410,6 +410,11 @@ Scene& Runtime::ActiveScene() { return *scenes_.back(); }
 const std::string& Runtime::ActiveSceneName() { return ActiveScene().Name(); }
 
 void Runtime::UnloadAll() {
+    // Everything is marked first, so that hooks running during the teardown (a trigger exit
+    // from a body's disable) see the whole scene as going, not half of it still standing.
+    for (auto& scene : scenes_) {
+        scene->ForEachObject([](SceneObject& o) { o.pendingDestroy_ = true; });
+    }
     for (auto& scene : scenes_) {
         for (const auto& root : scene->Roots()) TearDown(*root);
     }

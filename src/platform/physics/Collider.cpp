@@ -1,0 +1,114 @@
+// Collider registration with the world and the standalone Bullet objects of scenery,
+// trigger volumes and movers.
+#include "Collider.h"
+
+#include <atomic>
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include "BulletConvert.h"
+#include "CollisionGroups.h"
+#include "PhysicsWorld.h"
+#include "RigidBody.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+namespace {
+
+std::atomic<uint64_t> gNextColliderId{1};
+
+}  // namespace
+
+Collider::Collider() : id_(gNextColliderId++) {}
+
+Collider::~Collider() { DropStandalone(); }
+
+RigidBody* Collider::AttachedRigidBody() const {
+    for (const SceneObject* o = OwnerPtr(); o; o = o->Parent()) {
+        RigidBody* body = o->GetComponent<RigidBody>();
+        if (body && body->IsActiveAndEnabled()) return body;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<btCollisionShape> Collider::MakeSceneryShape(Vec3 scale) const {
+    return MakeShape(scale);
+}
+
+void Collider::OnEnable() {
+    if (Runtime* runtime = Runtime::Current()) {
+        world_ = &PhysicsWorld::Ensure(*runtime);
+        world_->Enlist(*this);
+    }
+}
+
+void Collider::OnDisable() {
+    if (world_) world_->Withdraw(*this);
+    world_ = nullptr;
+}
+
+void Collider::ShapePose(Vec3& position, Quat& rotation) const {
+    const Transform& t = Owner().transform;
+    position = t.TransformPoint(center);
+    rotation = t.Rotation();
+}
+
+void Collider::MakeStandalone(PhysicsWorld& world) {
+    DropStandalone();
+    const Vec3 scale = Owner().transform.LossyScale();
+    shape_ = isTrigger || IsMover() ? MakeShape(scale) : MakeSceneryShape(scale);
+    if (!shape_) return;
+    world_ = &world;
+    standalone_ = std::make_unique<btCollisionObject>();
+    standalone_->setCollisionShape(shape_.get());
+    standalone_->setUserPointer(this);
+    standalone_->setUserIndex(static_cast<int>(PhysicsObjectKind::Collider));
+    ShapePose(syncedPosition_, syncedRotation_);
+    standalone_->setWorldTransform(ToBt(syncedPosition_, syncedRotation_));
+
+    using namespace CollisionGroup;
+    int group = kStatic;
+    int mask = kBody | kMover | kQuery | kTrigger;
+    if (IsMover()) {
+        group = kMover;
+        mask = kStatic | kBody | kQuery | kTrigger;
+        standalone_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
+        standalone_->setActivationState(DISABLE_DEACTIVATION);
+    } else if (isTrigger) {
+        // Volumes make no broadphase pairs; the trigger tracker asks them each step.
+        group = kTrigger;
+        mask = kQuery;
+        standalone_->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
+                                       btCollisionObject::CF_STATIC_OBJECT);
+    } else {
+        standalone_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
+    }
+    world.Bullet().addCollisionObject(standalone_.get(), group, mask);
+}
+
+void Collider::DropStandalone() {
+    if (standalone_ && world_) world_->Bullet().removeCollisionObject(standalone_.get());
+    standalone_.reset();
+    shape_.reset();
+}
+
+void Collider::SyncStandalonePose() {
+    if (!standalone_) return;
+    Vec3 position;
+    Quat rotation;
+    ShapePose(position, rotation);
+    if (position == syncedPosition_ && rotation == syncedRotation_) return;
+    syncedPosition_ = position;
+    syncedRotation_ = rotation;
+    standalone_->setWorldTransform(ToBt(position, rotation));
+    world_->Bullet().updateSingleAabb(standalone_.get());
+}
+
+LONGHAUL_REGISTER_TYPE(Collider) {
+    type.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+}
+
+}  // namespace platform

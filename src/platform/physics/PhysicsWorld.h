@@ -1,0 +1,86 @@
+// The physics system of a runtime: owns the Bullet world, keeps bodies and scene objects in
+// step, answers ray and sphere casts, and raises trigger events after each step.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Runtime.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class btSequentialImpulseConstraintSolver;
+
+namespace platform {
+
+class CharacterJoint;
+class Collider;
+class RigidBody;
+class TriggerTracker;
+
+struct RaycastHit {
+    Vec3 point{0, 0, 0};
+    Vec3 normal{0, 0, 0};
+    float distance = 0;
+    Ref<Collider> collider;
+};
+
+class PhysicsWorld : public RuntimeSystem {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    // The world of the runtime, added to it on first use.
+    static PhysicsWorld& Ensure(Runtime& runtime);
+    // The world of the current runtime, made on first use; null without a runtime.
+    static PhysicsWorld* Current();
+
+    // Whether ray and sphere casts report trigger volumes; one setting for every query.
+    static bool queriesHitTriggers;
+
+    Vec3 Gravity() const;
+    void SetGravity(Vec3 gravity);
+
+    // Closest collider on the layers of `layerMask` along the ray; false when none.
+    bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                 RaycastHit& hit);
+    // Closest collider touched by a sphere swept along the ray; colliders the sphere
+    // already overlaps at the start are not reported.
+    bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
+                    uint32_t layerMask, RaycastHit& hit);
+
+    void FixedStep(float dt) override;
+
+    // ---- used by the physics components
+    btDiscreteDynamicsWorld& Bullet() { return *world_; }
+    void Enlist(Collider& collider);
+    void Withdraw(Collider& collider);
+    void Enlist(RigidBody& body);
+    void Withdraw(RigidBody& body);
+    void Enlist(CharacterJoint& joint);
+    void Withdraw(CharacterJoint& joint);
+    // Joints let go of a Bullet body before it is removed.
+    void ForgetBody(const btRigidBody* body);
+    // Builds whatever was enabled or changed since the last step.
+    void Flush();
+
+private:
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<TriggerTracker> triggers_;
+
+    std::vector<Ref<Collider>> pendingColliders_;
+    std::vector<RigidBody*> bodies_;        // enabled bodies, in the order they came
+    std::vector<CharacterJoint*> joints_;   // enabled joints, in the order they came
+};
+
+}  // namespace platform

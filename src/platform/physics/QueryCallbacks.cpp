@@ -1,0 +1,90 @@
+// Layer and trigger filtering for ray casts, sweeps and the capsule mover.
+#include "QueryCallbacks.h"
+
+#include "Collider.h"
+#include "CollisionGroups.h"
+#include "RigidBody.h"
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+
+Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
+    if (!object || !object->getUserPointer()) return nullptr;
+    if (object->getUserIndex() == static_cast<int>(PhysicsObjectKind::Collider)) {
+        return static_cast<Collider*>(object->getUserPointer());
+    }
+    if (object->getUserIndex() == static_cast<int>(PhysicsObjectKind::Body)) {
+        return static_cast<RigidBody*>(object->getUserPointer())->PartAt(childIndex);
+    }
+    return nullptr;
+}
+
+bool QueryFilter::MayTouchObject(const btCollisionObject* object) const {
+    if (object == excluded) return false;
+    if (!hitTriggers && !object->hasContactResponse()) return false;
+    return true;
+}
+
+bool QueryFilter::Accepts(const Collider* collider) const {
+    if (!collider) return false;
+    if (collider->isTrigger && !hitTriggers) return false;
+    return (Layers::Mask(collider->Owner().layer) & layerMask) != 0;
+}
+
+namespace {
+
+int ChildIndexOf(const btCollisionWorld::LocalShapeInfo* info) {
+    return info ? info->m_triangleIndex : 0;
+}
+
+}  // namespace
+
+LayerRayCallback::LayerRayCallback(const btVector3& from, const btVector3& to, QueryFilter filter)
+    : ClosestRayResultCallback(from, to), filter_(filter) {
+    m_collisionFilterGroup = CollisionGroup::kQuery;
+}
+
+bool LayerRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
+    if (!ClosestRayResultCallback::needsCollision(proxy)) return false;
+    return filter_.MayTouchObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+btScalar LayerRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result,
+                                           bool normalInWorld) {
+    Collider* collider =
+        ColliderOf(result.m_collisionObject, ChildIndexOf(result.m_localShapeInfo));
+    // Returning the current fraction leaves the closest hit as it was.
+    if (!filter_.Accepts(collider)) return m_closestHitFraction;
+    hitCollider = collider;
+    return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+}
+
+LayerSweepCallback::LayerSweepCallback(const btVector3& from, const btVector3& to,
+                                       QueryFilter filter, bool skipReceding)
+    : ClosestConvexResultCallback(from, to),
+      filter_(filter),
+      motion_(to - from),
+      skipReceding_(skipReceding) {
+    m_collisionFilterGroup = CollisionGroup::kQuery;
+}
+
+bool LayerSweepCallback::needsCollision(btBroadphaseProxy* proxy) const {
+    if (!ClosestConvexResultCallback::needsCollision(proxy)) return false;
+    return filter_.MayTouchObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+btScalar LayerSweepCallback::addSingleResult(btCollisionWorld::LocalConvexResult& result,
+                                             bool normalInWorld) {
+    btVector3 normal = normalInWorld ? result.m_hitNormalLocal
+                                     : result.m_hitCollisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+    if (skipReceding_ && normal.dot(motion_) >= 0) return m_closestHitFraction;
+    Collider* collider =
+        ColliderOf(result.m_hitCollisionObject, ChildIndexOf(result.m_localShapeInfo));
+    if (!filter_.Accepts(collider)) return m_closestHitFraction;
+    hitCollider = collider;
+    return ClosestConvexResultCallback::addSingleResult(result, normalInWorld);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+// The player's control values and their reflected names, so the console can drive too.
+#include "VehiclePlayerInput.h"
+
+#include "platform/core/Reflection.h"
+
+namespace platform {
+
+float VehiclePlayerInput::throttle = 0;
+float VehiclePlayerInput::brake = 0;
+float VehiclePlayerInput::steer = 0;
+float VehiclePlayerInput::handbrake = 0;
+float VehiclePlayerInput::boost = 1;
+
+void VehiclePlayerInput::Reset() {
+    throttle = brake = steer = handbrake = 0;
+    boost = 1;
+}
+
+LONGHAUL_REGISTER_TYPE(VehiclePlayerInput) {
+    type.Static("throttle", &VehiclePlayerInput::throttle)
+        .Static("brake", &VehiclePlayerInput::brake)
+        .Static("steer", &VehiclePlayerInput::steer)
+        .Static("handbrake", &VehiclePlayerInput::handbrake)
+        .Static("boost", &VehiclePlayerInput::boost)
+        .StaticOperation("Reset", &VehiclePlayerInput::Reset);
+}
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+// Trigger volumes: one enter and one exit per crossing, to the volume's object, the other
+// collider's object and its body's object, also when a body leaves the world inside.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PhysicsScene.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace platform::test {
+namespace {
+
+// Writes "+name" on enter and "-name" on exit, naming the collider's object.
+class TriggerLog : public Component {
+public:
+    explicit TriggerLog(std::vector<std::string>& log) : log_(log) {}
+    void OnTriggerEnter(Collider& other) override { log_.push_back("+" + other.Owner().name); }
+    void OnTriggerExit(Collider& other) override { log_.push_back("-" + other.Owner().name); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+class Triggers : public PhysicsScene {
+protected:
+    void SetUp() override {
+        PhysicsScene::SetUp();
+        Box("Ground", {0, -0.5f, 0}, {40, 1, 40});
+        volume_ = &Box("Zone", {0, 1, 0}, {4, 2, 4}, true);
+        volume_->AddComponent<TriggerLog>(zoneLog_);
+    }
+    // The logs die before the runtime; the objects that write to them go first.
+    void TearDown() override { runtime_.NewScene("Empty"); }
+    // A ball that rests on the ground inside the volume.
+    SceneObject& BallInside() {
+        SceneObject& ball = Ball("Ball", {0, 0.6f, 0});
+        ball.AddComponent<TriggerLog>(ballLog_);
+        Frames(30);
+        return ball;
+    }
+
+    SceneObject* volume_ = nullptr;
+    std::vector<std::string> zoneLog_, ballLog_, partLog_;
+};
+
+using Log = std::vector<std::string>;
+
+TEST_F(Triggers, BodyRollingThroughEntersAndLeavesOnce) {
+    SceneObject& ball = Ball("Ball", {-6, 0.5f, 0});
+    ball.AddComponent<TriggerLog>(ballLog_);
+    Frames(2);
+    ball.GetComponent<RigidBody>()->SetVelocity({8, 0, 0});
+    Frames(150);
+    EXPECT_GT(ball.transform.Position().x, 4);
+    EXPECT_EQ(zoneLog_, (Log{"+Ball", "-Ball"}));
+    EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
+}
+
+TEST_F(Triggers, ResidentBodyIsReportedOnlyOnEntry) {
+    BallInside();
+    Frames(120);
+    EXPECT_EQ(zoneLog_, (Log{"+Ball"}));
+}
+
+TEST_F(Triggers, DeactivatingInsideReportsTheExitOnceAndReactivatingEntersAgain) {
+    SceneObject& ball = BallInside();
+    ball.SetActive(false);
+    Frames(10);
+    EXPECT_EQ(zoneLog_, (Log{"+Ball", "-Ball"}));
+    ball.SetActive(true);
+    Frames(10);
+    EXPECT_EQ(zoneLog_, (Log{"+Ball", "-Ball", "+Ball"}));
+    // The deactivated ball heard nothing while it was away.
+    EXPECT_EQ(ballLog_, (Log{"+Zone", "+Zone"}));
+}
+
+TEST_F(Triggers, DestroyingInsideReportsTheExitToTheVolumeOnly) {
+    SceneObject& ball = BallInside();
+    runtime_.Destroy(ball);
+    Frames(10);
+    EXPECT_EQ(zoneLog_, (Log{"+Ball", "-Ball"}));
+    EXPECT_EQ(ballLog_, (Log{"+Zone"}));
+}
+
+TEST_F(Triggers, DeactivatingTheVolumeTellsTheBodyItLeft) {
+    BallInside();
+    volume_->SetActive(false);
+    Frames(5);
+    EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
+}
+
+TEST_F(Triggers, ChildColliderNamesItselfItsTagAndItsBody) {
+    SceneObject& car = runtime_.CreateObject("Car");
+    car.transform.localPosition = {0, 0.6f, 0};
+    car.AddComponent<RigidBody>().mass = 800;
+    car.AddComponent<TriggerLog>(ballLog_);
+    SceneObject& bumper = runtime_.CreateObject("Bumper", &car);
+    bumper.tag = "NPC";
+    bumper.AddComponent<BoxCollider>().size = {1, 1, 1};
+    bumper.AddComponent<TriggerLog>(partLog_);
+
+    struct Seen : Component {
+        void OnTriggerEnter(Collider& other) override {
+            tag = other.Owner().tag;
+            parent = other.Owner().Parent();
+            body = other.AttachedRigidBody();
+        }
+        std::string tag;
+        SceneObject* parent = nullptr;
+        RigidBody* body = nullptr;
+    };
+    auto& seen = volume_->AddComponent<Seen>();
+    Frames(10);
+    EXPECT_EQ(seen.tag, "NPC");
+    EXPECT_EQ(seen.parent, &car);
+    EXPECT_EQ(seen.body, car.GetComponent<RigidBody>());
+    EXPECT_EQ(zoneLog_, (Log{"+Bumper"}));
+    EXPECT_EQ(partLog_, (Log{"+Zone"}));
+    EXPECT_EQ(ballLog_, (Log{"+Zone"}));
+}
+
+}  // namespace
+}  // namespace platform::test
