@@ -7,11 +7,13 @@
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/console/Console.h"
+#include "platform/console/PhysicsHooks.h"
 #include "platform/console/UiCommands.h"
 #include "platform/core/Device.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/ui/UiSystem.h"
@@ -60,6 +62,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     platform::Runtime runtime(runtimeOptions);
     runtime.SetSettings(&store);
     platform::UiSystem::Of(runtime);
+    platform::PhysicsWorld::Ensure(runtime);
 
     if (!options.headless) {
         Log::Error("the window backend is not built into this binary yet; use --headless");
@@ -71,6 +74,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
         host.frame = [&] { backend.Frame(); };
         platform::Console console(runtime, host);
         platform::AddUiCommands(console);
+        platform::AddPhysicsHooks(console);
         return RunScript(console, options.script);
     }
     if (!runtime.LoadSceneNow(options.firstScene)) return 1;
