@@ -2,6 +2,7 @@
 #include "platform/console/PhysicsHooks.h"
 
 #include "platform/console/Console.h"
+#include "platform/core/SceneObject.h"
 #include "platform/physics/RigidBody.h"
 
 namespace platform {
