@@ -4,8 +4,12 @@
 
 #include <fstream>
 #include <iostream>
+#include <sstream>
 
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSettings.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SdlMainLoop.h"
 #include "platform/console/Console.h"
 #include "platform/console/PhysicsHooks.h"
 #include "platform/console/UiCommands.h"
@@ -47,6 +51,77 @@ int RunScript(platform::Console& console, const std::string& script) {
     return console.RunScript(in, script, std::cout);
 }
 
+void AddAudioValues(platform::Console& console) {
+    using platform::AudioSettings;
+    using platform::Json;
+    console.References().AddNamedValue(
+        "audio.volume", {[] { return Json(AudioSettings::volume); },
+                         [](const Json& v, std::string& error) {
+                             if (!v.is_number()) return error = "audio.volume is a number", false;
+                             AudioSettings::volume = v.get<float>();
+                             return true;
+                         }});
+    console.References().AddNamedValue(
+        "audio.paused", {[] { return Json(AudioSettings::pause); },
+                         [](const Json& v, std::string& error) {
+                             if (!v.is_boolean()) return error = "audio.paused is true or false", false;
+                             AudioSettings::pause = v.get<bool>();
+                             return true;
+                         }});
+}
+
+// The console wired to the game's own commands, hooks and values.
+struct GameConsole {
+    GameConsole(platform::Runtime& runtime, platform::ConsoleHost host) : console(runtime, std::move(host)) {
+        platform::AddUiCommands(console);
+        platform::AddPhysicsHooks(console);
+        AddAudioValues(console);
+    }
+    platform::Console console;
+};
+
+int RunHeadless(platform::Runtime& runtime, const LaunchOptions& options) {
+    runtime.AddSystem(std::make_unique<platform::AudioDevice>(platform::AudioDevice::Output::None));
+    platform::HeadlessBackend backend(runtime);
+    if (!options.script.empty()) {
+        GameConsole game(runtime, {[&] { backend.Frame(); }});
+        return RunScript(game.console, options.script);
+    }
+    if (!runtime.LoadSceneNow(options.firstScene)) return 1;
+    backend.Run(options.frames);
+    return 0;
+}
+
+int RunInWindow(platform::Runtime& runtime, const LaunchOptions& options, const std::filesystem::path& dataDir) {
+    runtime.AddSystem(std::make_unique<platform::AudioDevice>(platform::AudioDevice::Output::Default));
+    platform::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.phone = options.platform == "phone";
+    window.screenshotFolder = dataDir;
+    platform::Console* console = nullptr;  // the overlay's command line, once it exists
+    window.onCommand = [&console](const std::string& line) {
+        if (!console) return std::string();
+        std::ostringstream out;
+        platform::CommandResult r = console->RunLine(line, out);
+        return out.str() + r.message;
+    };
+    platform::SdlMainLoop loop(runtime, window);
+    if (!loop.Open()) return 1;
+
+    bool quit = false;
+    platform::ConsoleHost host;
+    host.frame = [&] { quit = !loop.RunFrame() || quit; };
+    GameConsole game(runtime, host);
+    console = &game.console;
+    if (!options.script.empty()) return RunScript(game.console, options.script);
+    if (!runtime.LoadSceneNow(options.firstScene)) return 1;
+    while (!quit && loop.RunFrame()) {
+    }
+    return 0;
+}
+
 }  // namespace
 
 int RunGame(const LaunchOptions& options, const char* executable) {
@@ -64,22 +139,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     platform::UiSystem::Of(runtime);
     platform::PhysicsWorld::Ensure(runtime);
 
-    if (!options.headless) {
-        Log::Error("the window backend is not built into this binary yet; use --headless");
-        return 2;
-    }
-    platform::HeadlessBackend backend(runtime);
-    if (!options.script.empty()) {
-        platform::ConsoleHost host;
-        host.frame = [&] { backend.Frame(); };
-        platform::Console console(runtime, host);
-        platform::AddUiCommands(console);
-        platform::AddPhysicsHooks(console);
-        return RunScript(console, options.script);
-    }
-    if (!runtime.LoadSceneNow(options.firstScene)) return 1;
-    backend.Run(options.frames);
-    return 0;
+    return options.headless ? RunHeadless(runtime, options) : RunInWindow(runtime, options, dataDir);
 }
 
 }  // namespace longhaul
