@@ -8,6 +8,7 @@
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSettings.h"
+#include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlMainLoop.h"
 #include "platform/console/Console.h"
@@ -18,6 +19,8 @@
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/ImageCodec.h"
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/SqliteSettingsStore.h"
 #include "platform/ui/UiSystem.h"
@@ -100,6 +103,30 @@ int RunInWindow(platform::Runtime& runtime, const LaunchOptions& options, const 
     window.fullscreen = options.fullscreen;
     window.phone = options.platform == "phone";
     window.screenshotFolder = dataDir;
+    // The renderer lives while the window's GL context does.
+    std::unique_ptr<platform::GlRenderer> renderer;
+    auto drawNow = [&renderer] {
+        if (renderer) renderer->Render(platform::Device::State().screenWidth, platform::Device::State().screenHeight);
+    };
+    window.onWindowOpen = [&] {
+        renderer = std::make_unique<platform::GlRenderer>();
+        if (!renderer->Valid()) {
+            Log::Error("the renderer could not start: nothing will be drawn");
+            renderer.reset();
+            return;
+        }
+        platform::Graphics::SetBackend(renderer.get());
+        runtime.drawHook = drawNow;
+    };
+    window.onWindowClose = [&] {
+        runtime.drawHook = nullptr;
+        platform::Graphics::SetBackend(nullptr);
+        renderer.reset();
+    };
+    window.writeScreenshot = [&renderer](const std::filesystem::path& file) {
+        auto shot = renderer ? renderer->CaptureScreen() : std::nullopt;
+        return shot && platform::ImageCodec::WritePng(file, *shot);
+    };
     platform::Console* console = nullptr;  // the overlay's command line, once it exists
     window.onCommand = [&console](const std::string& line) {
         if (!console) return std::string();
@@ -113,6 +140,15 @@ int RunInWindow(platform::Runtime& runtime, const LaunchOptions& options, const 
     bool quit = false;
     platform::ConsoleHost host;
     host.frame = [&] { quit = !loop.RunFrame() || quit; };
+    // Drawn afresh into the back buffer, so the picture is the current state, not a swapped
+    // buffer's leftovers.
+    host.screenshot = [&](const std::string& file, std::string& error) {
+        if (!renderer) return error = "no renderer is running", false;
+        drawNow();
+        auto shot = renderer->CaptureScreen();
+        if (!shot || !platform::ImageCodec::WritePng(file, *shot)) return error = "could not write " + file, false;
+        return true;
+    };
     GameConsole game(runtime, host);
     console = &game.console;
     if (!options.script.empty()) return RunScript(game.console, options.script);

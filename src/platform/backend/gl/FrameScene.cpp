@@ -1,0 +1,75 @@
+// The per-frame walk. Components are matched by exact type: a typeid comparison is far
+// cheaper than a dynamic_cast per component when a city holds thousands of objects.
+#include "FrameScene.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "platform/core/SceneObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/DecalProjector.h"
+#include "platform/render/LensFlare.h"
+#include "platform/render/Light.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SceneWalk.h"
+
+namespace platform {
+namespace {
+
+bool AnyTransparent(const MeshRenderer& r) {
+    for (const Material& m : r.materials) {
+        if (m.IsTransparent()) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void FrameScene::Gather(bool batchStatics) {
+    statics.clear();
+    dynamics.clear();
+    cameras.clear();
+    lights.clear();
+    lines.clear();
+    flares.clear();
+    decals.clear();
+    SceneWalk::ActiveObjects([&](SceneObject& o) {
+        MeshRenderer* renderer = nullptr;
+        MeshFilter* filter = nullptr;
+        for (const auto& c : o.Components()) {
+            if (!c->Enabled()) continue;
+            const std::type_info& t = typeid(*c);
+            if (t == typeid(MeshRenderer)) {
+                renderer = static_cast<MeshRenderer*>(c.get());
+            } else if (t == typeid(MeshFilter)) {
+                filter = static_cast<MeshFilter*>(c.get());
+            } else if (t == typeid(Camera)) {
+                cameras.push_back(static_cast<Camera*>(c.get()));
+            } else if (t == typeid(Light)) {
+                lights.push_back(static_cast<Light*>(c.get()));
+            } else if (t == typeid(LineRenderer)) {
+                lines.push_back(static_cast<LineRenderer*>(c.get()));
+            } else if (t == typeid(LensFlare)) {
+                flares.push_back(static_cast<LensFlare*>(c.get()));
+            } else if (t == typeid(DecalProjector)) {
+                decals.push_back(static_cast<DecalProjector*>(c.get()));
+            }
+        }
+        if (!renderer || !filter) return;
+        const Mesh* mesh = filter->SharedMesh().get();
+        if (!mesh || mesh->indices.empty()) return;
+        RendererEntry e{renderer, mesh, &o, o.transform.LocalToWorld(), {}, o.layer};
+        e.worldBounds = mesh->LocalBounds().Transformed(e.model);
+        if (batchStatics && renderer->isStatic && !AnyTransparent(*renderer)) {
+            statics.push_back(e);
+        } else {
+            dynamics.push_back(e);
+        }
+    });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+}  // namespace platform

@@ -1,0 +1,44 @@
+// What one frame draws, gathered from the live scenes in one walk: renderers with their
+// meshes and world matrices, lights, lines, flares and decals.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/Bounds.h"
+
+namespace platform {
+
+class Mesh;
+class MeshRenderer;
+class Camera;
+class Light;
+class LineRenderer;
+class LensFlare;
+class DecalProjector;
+class SceneObject;
+
+struct RendererEntry {
+    MeshRenderer* renderer = nullptr;
+    const Mesh* mesh = nullptr;  // kept alive by its filter for the frame
+    SceneObject* object = nullptr;
+    Mat4 model{1.0f};
+    Bounds worldBounds;
+    int layer = 0;
+};
+
+class FrameScene {
+public:
+    // `batchStatics` false puts static renderers with the others (each drawn on its own).
+    void Gather(bool batchStatics);
+
+    std::vector<RendererEntry> statics;   // opaque static renderers, for merging
+    std::vector<RendererEntry> dynamics;  // everything else with a mesh
+    std::vector<Camera*> cameras;         // by depth, ties in scene order
+    std::vector<Light*> lights;
+    std::vector<LineRenderer*> lines;
+    std::vector<LensFlare*> flares;
+    std::vector<DecalProjector*> decals;
+};
+
+}  // namespace platform

@@ -1,0 +1,108 @@
+// The OpenGL 3.3 renderer: draws the live scenes' cameras in depth order (off-screen
+// targets first), then the user interface, into whatever GL context is current.
+#pragma once
+
+#include <epoxy/gl.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "FrameScene.h"
+#include "GlGeometry.h"
+#include "GlProgram.h"
+#include "GlRenderTarget.h"
+#include "GlScreenQuads.h"
+#include "GlShadowMap.h"
+#include "GlTextureCache.h"
+#include "StaticBatcher.h"
+#include "platform/render/Graphics.h"
+
+namespace platform {
+
+class Camera;
+class RenderSettings;
+class UiPainter;
+
+struct RendererOptions {
+    bool staticBatching = true;  // merge static renderers sharing a material
+    bool instancing = true;      // one draw per mesh and material for moving renderers
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int cameras = 0;
+    int staticBatches = 0;
+    int batchesRebuilt = 0;
+};
+
+class GlRenderer : public GraphicsBackend {
+public:
+    // Needs a current GL 3.3 core context; Valid() is false when the shaders did not build.
+    GlRenderer();
+    ~GlRenderer() override;
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    bool Valid() const { return valid_; }
+    RendererOptions options;
+
+    // One frame into `framebuffer` (0: the window) of width x height pixels.
+    void Render(int width, int height, GLuint framebuffer = 0);
+    const RenderStats& Stats() const { return stats_; }
+
+    // The named off-screen target's last picture; none when no camera drew into it.
+    std::optional<Bitmap> ReadTarget(std::string_view name);
+    std::optional<Bitmap> RenderCamera(Camera& camera, int width, int height) override;
+    // The last frame drawn by Render (read it before the window swaps buffers).
+    std::optional<Bitmap> CaptureScreen() override;
+    // Texture of a render target or a texture resource, for materials and UI images.
+    GLuint TextureFor(std::string_view name);
+
+private:
+    struct View;
+    struct DrawRef;
+
+    void DrawCamera(Camera& camera, GLuint framebuffer, int width, int height);
+    void SetupLights(View& view);
+    bool DrawShadowMap(View& view);
+    void DrawOpaque(View& view);
+    void DrawRefs(View& view, std::vector<DrawRef>& refs, bool depthOnly);
+    void DrawSky(View& view, const RenderSettings& settings);
+    void DrawDecals(View& view);
+    void DrawLines(View& view);
+    void DrawTransparent(View& view);
+    void DrawFlares(View& view);
+    void BindSurface(View& view, const Material& material, bool receiveShadows);
+    void BindFrameUniforms(View& view, const RenderSettings& settings);
+    GlGeometry& GeometryFor(const Mesh& mesh);
+    GlRenderTarget& TargetFor(const std::string& name);
+    void PurgeUnusedMeshes();
+
+    bool valid_ = false;
+    RenderStats stats_;
+    std::unique_ptr<GlProgram> surface_, decal_, depth_, sky_, screen_;
+    std::unique_ptr<GlTextureCache> textures_;
+    std::unique_ptr<GlScreenQuads> quads_;
+    std::unique_ptr<GlGeometry> lineGeometry_;
+    std::unique_ptr<UiPainter> ui_;
+    GlShadowMap shadowMap_;
+    GLuint instanceBuffer_ = 0, emptyVao_ = 0;
+    FrameScene frame_;
+    StaticBatcher batcher_;
+    struct CachedMesh {
+        std::unique_ptr<GlGeometry> geometry;
+        uint64_t lastUsedFrame = 0;
+    };
+    std::unordered_map<uint64_t, CachedMesh> meshes_;
+    std::map<std::string, std::unique_ptr<GlRenderTarget>, std::less<>> targets_;
+    std::unique_ptr<GlRenderTarget> scaledView_;
+    uint64_t frameNumber_ = 0;
+    GLuint lastFramebuffer_ = 0;
+    int lastWidth_ = 0, lastHeight_ = 0;
+};
+
+}  // namespace platform

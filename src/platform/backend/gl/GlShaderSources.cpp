@@ -1,0 +1,236 @@
+// The shader texts.
+#include "GlShaderSources.h"
+
+namespace platform {
+
+std::string GlShaderSources::SurfaceVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+uniform mat4 uViewProj;
+uniform vec4 uTexTransform;  // scale xy, offset zw
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = mat3(model) * aNormal;
+    vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+    gl_Position = uViewProj * world;
+}
+)";
+}
+
+std::string GlShaderSources::SurfaceFragment() {
+    return R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform int uLit;        // 0 unlit, 1 diffuse, 2 diffuse and specular
+uniform vec3 uAmbient;
+uniform int uDirCount;
+uniform vec3 uDirDirection[4];  // where the light travels
+uniform vec3 uDirColor[4];
+uniform int uPointCount;
+uniform vec3 uPointPosition[8];
+uniform vec4 uPointColorRange[8];
+uniform vec3 uCameraPosition;
+uniform int uFogMode;    // 0 none, 1 linear, 2 exp, 3 exp2
+uniform vec4 uFogParams; // density, start, end
+uniform vec3 uFogColor;
+uniform int uShadowOn;
+uniform int uShadowSoft;
+uniform float uShadowStrength;
+uniform mat4 uShadowMatrix;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
+
+float ShadowLight() {
+    vec4 p = uShadowMatrix * vec4(vWorld, 1.0);
+    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    if (uShadowSoft == 1) {
+        for (int x = -1; x <= 1; ++x)
+            for (int y = -1; y <= 1; ++y)
+                lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z));
+        lit /= 9.0;
+    } else {
+        lit = texture(uShadowMap, c);
+    }
+    return mix(1.0, lit, uShadowStrength);
+}
+
+void main() {
+    vec4 base = uColor * texture(uTexture, vUv);
+    vec3 rgb = base.rgb;
+    if (uLit > 0) {
+        vec3 n = normalize(vNormal);
+        vec3 toEye = normalize(uCameraPosition - vWorld);
+        vec3 light = uAmbient;
+        vec3 specular = vec3(0.0);
+        float shadow = uShadowOn == 1 ? ShadowLight() : 1.0;
+        for (int i = 0; i < uDirCount; ++i) {
+            vec3 l = -uDirDirection[i];
+            float d = max(dot(n, l), 0.0);
+            float s = i == 0 ? shadow : 1.0;  // the first sun is the one with the shadow map
+            light += uDirColor[i] * d * s;
+            if (uLit == 2 && d > 0.0) {
+                float h = max(dot(n, normalize(l + toEye)), 0.0);
+                specular += uDirColor[i] * pow(h, 32.0) * 0.2 * s;
+            }
+        }
+        for (int i = 0; i < uPointCount; ++i) {
+            vec3 toLight = uPointPosition[i] - vWorld;
+            float dist = length(toLight);
+            float fade = clamp(1.0 - dist / uPointColorRange[i].w, 0.0, 1.0);
+            float facing = max(dot(n, toLight / max(dist, 1e-4)), 0.0);
+            light += uPointColorRange[i].rgb * facing * fade * fade;
+        }
+        rgb = base.rgb * light + specular;
+    }
+    if (uFogMode > 0) {
+        float dist = length(uCameraPosition - vWorld);
+        float f = 1.0;
+        float span = max(uFogParams.z - uFogParams.y, 1e-4);
+        if (uFogMode == 1) f = clamp((uFogParams.z - dist) / span, 0.0, 1.0);
+        else if (uFogMode == 2) f = exp(-uFogParams.x * dist);
+        else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
+        rgb = mix(uFogColor, rgb, f);
+    }
+    fragColor = vec4(rgb, base.a);
+}
+)";
+}
+
+std::string GlShaderSources::DecalFragment() {
+    return R"(#version 330 core
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+out vec4 fragColor;
+uniform mat4 uWorldToDecal;
+uniform vec3 uDecalForward;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec3 uAmbient;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+void main() {
+    vec3 d = (uWorldToDecal * vec4(vWorld, 1.0)).xyz;
+    if (any(greaterThan(abs(d), vec3(0.5)))) discard;
+    vec3 n = normalize(vNormal);
+    // Only surfaces that face the projector take the decal, not the far side of the body.
+    if (dot(n, -uDecalForward) < 0.2) discard;
+    vec4 c = uColor * texture(uTexture, d.xy + 0.5);
+    if (c.a < 0.01) discard;
+    vec3 light = uAmbient + uLightColor * max(dot(n, -uLightDirection), 0.0);
+    fragColor = vec4(c.rgb * light, c.a);
+}
+)";
+}
+
+std::string GlShaderSources::DepthFragment() {
+    return R"(#version 330 core
+void main() {}
+)";
+}
+
+std::string GlShaderSources::SkyVertex() {
+    return R"(#version 330 core
+out vec2 vNdc;
+void main() {
+    vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+}
+
+std::string GlShaderSources::SkyFragment() {
+    return R"(#version 330 core
+in vec2 vNdc;
+out vec4 fragColor;
+uniform mat4 uInverseViewProj;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform int uPanoramic;
+uniform sampler2D uTexture;
+uniform vec3 uTint;
+void main() {
+    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    if (uPanoramic == 1) {
+        float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
+        float v = asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5;
+        fragColor = vec4(texture(uTexture, vec2(u, v)).rgb * uTint, 1.0);
+        return;
+    }
+    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6))
+                          : mix(uHorizon, uGround, clamp(-dir.y * 8.0, 0.0, 1.0));
+    fragColor = vec4(c, 1.0);
+}
+)";
+}
+
+std::string GlShaderSources::ScreenVertex() {
+    return R"(#version 330 core
+layout(location = 0) in vec2 aPosition;  // pixels, origin bottom-left
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vPixel;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vPixel = aPosition;
+    gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+}
+
+std::string GlShaderSources::ScreenFragment() {
+    return R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vPixel;
+out vec4 fragColor;
+uniform sampler2D uTexture;
+uniform int uMode;        // 0 texture rgba, 1 texture red as alpha (glyphs), 2 round glow
+// Radial fill: centre xy in pixels, the share z swept clockwise from the top, w > 0 when on.
+uniform vec4 uRadial;
+void main() {
+    if (uRadial.w > 0.0) {
+        vec2 d = vPixel - uRadial.xy;
+        float a = atan(d.x, d.y) / 6.2831853;
+        if (a < 0.0) a += 1.0;
+        if (a > uRadial.z) discard;
+    }
+    if (uMode == 1) {
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+    } else if (uMode == 2) {
+        float r = length(vUv * 2.0 - 1.0);
+        float glow = clamp(1.0 - r, 0.0, 1.0);
+        fragColor = vec4(vColor.rgb, vColor.a * glow * glow);
+    } else {
+        fragColor = vColor * texture(uTexture, vUv);
+    }
+}
+)";
+}
+
+}  // namespace platform

@@ -1,0 +1,163 @@
+// stb_image and stb_image_write behind the image codec.
+#include "ImageCodec.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "platform/core/Log.h"
+
+// Only the formats the game stores: stb's other decoders accept almost any bytes as an image
+// (a few bytes pass for a huge TGA), which untrusted files must not reach.
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_FAILURE_USERMSG
+#include <stb_image.h>
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb_image_write.h>
+
+namespace platform {
+namespace {
+
+constexpr int kMaxSide = 8192;
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<uint8_t>*>(context);
+    auto* bytes = static_cast<const uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+uint32_t ReadBigEndian(const uint8_t* p) {
+    return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+}
+
+// stb reserves memory for a PNG chunk by the length the chunk claims, before looking
+// whether that much data follows; a PNG whose chunks run past its end is refused first.
+bool PngChunksFit(std::span<const uint8_t> bytes) {
+    static const uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0)
+        return true;  // not a PNG
+    std::size_t at = 8;
+    while (at + 12 <= bytes.size()) {
+        const std::size_t length = ReadBigEndian(bytes.data() + at);
+        if (length > bytes.size() - at - 12) return false;
+        if (std::memcmp(bytes.data() + at + 4, "IEND", 4) == 0) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
+bool Consistent(const Bitmap& image) {
+    return !image.Empty() && image.rgba.size() == static_cast<std::size_t>(image.width) *
+                                                      static_cast<std::size_t>(image.height) * 4;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int w, int h, std::array<uint8_t, 4> fill)
+    : width(std::max(w, 0)), height(std::max(h, 0)) {
+    rgba.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    for (std::size_t i = 0; i < rgba.size(); i += 4) std::memcpy(&rgba[i], fill.data(), 4);
+}
+
+std::array<uint8_t, 4> Bitmap::Pixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)) *
+                    4;
+    return {rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]};
+}
+
+void Bitmap::SetPixel(int x, int y, std::array<uint8_t, 4> value) {
+    if (x < 0 || y < 0 || x >= width || y >= height) return;
+    std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                     static_cast<std::size_t>(x)) *
+                    4;
+    std::memcpy(&rgba[i], value.data(), 4);
+}
+
+std::vector<uint8_t> ImageCodec::EncodePng(const Bitmap& image) {
+    std::vector<uint8_t> out;
+    if (!Consistent(image)) {
+        Log::Error("PNG encoding: the image is empty or its pixels do not match its size");
+        return out;
+    }
+    stbi_write_png_to_func(AppendBytes, &out, image.width, image.height, 4, image.rgba.data(),
+                           image.width * 4);
+    return out;
+}
+
+std::vector<uint8_t> ImageCodec::EncodeJpeg(const Bitmap& image, int quality) {
+    std::vector<uint8_t> out;
+    if (!Consistent(image)) {
+        Log::Error("JPEG encoding: the image is empty or its pixels do not match its size");
+        return out;
+    }
+    stbi_write_jpg_to_func(AppendBytes, &out, image.width, image.height, 4, image.rgba.data(),
+                           std::clamp(quality, 1, 100));
+    return out;
+}
+
+std::optional<Bitmap> ImageCodec::Decode(std::span<const uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
+        Log::Warning("image decoding: no bytes to decode");
+        return std::nullopt;
+    }
+    int w = 0, h = 0, channels = 0;
+    const int length = static_cast<int>(bytes.size());
+    if (!PngChunksFit(bytes)) {
+        Log::Warning("image decoding refused: a PNG chunk runs past the end of the data");
+        return std::nullopt;
+    }
+    if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {
+        Log::Warning("image decoding failed: ", stbi_failure_reason());
+        return std::nullopt;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        Log::Warning("image decoding refused: ", w, " x ", h, " pixels is larger than ", kMaxSide,
+                     " a side");
+        return std::nullopt;
+    }
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), length, &w, &h, &channels, 4);
+    if (!pixels) {
+        Log::Warning("image decoding failed: ", stbi_failure_reason());
+        return std::nullopt;
+    }
+    Bitmap image;
+    image.width = w;
+    image.height = h;
+    image.rgba.assign(pixels,
+                      pixels + static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    stbi_image_free(pixels);
+    return image;
+}
+
+std::optional<Bitmap> ImageCodec::Load(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        Log::Warning("image ", file.string(), ": cannot be read");
+        return std::nullopt;
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+    auto image = Decode(bytes);
+    if (!image) Log::Warning("image ", file.string(), ": not a readable image");
+    return image;
+}
+
+bool ImageCodec::WritePng(const std::filesystem::path& file, const Bitmap& image) {
+    std::vector<uint8_t> bytes = EncodePng(image);
+    if (bytes.empty()) return false;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) {
+        Log::Error("screenshot ", file.string(), ": cannot be written");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform

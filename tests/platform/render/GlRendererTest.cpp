@@ -1,0 +1,343 @@
+// The GL renderer on Mesa's software rasteriser: what each camera shows, where, and at what
+// cost in draw calls. Pictures land in the temp folder's longhaul-render-shots for review.
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "GlTestFixture.h"
+#include "platform/core/Log.h"
+#include "platform/render/DecalProjector.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/ImageCodec.h"
+#include "platform/render/LensFlare.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/QualitySettings.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderTargetLibrary.h"
+
+namespace platform::test {
+namespace {
+
+class GlRendererTest : public GlTestFixture {};
+
+TEST_F(GlRendererTest, StreetSceneShowsSkyAboveAndLitGroundBelow) {
+    ASSERT_TRUE(runtime->LoadSceneNow("RenderTestStreet"));
+    Bitmap shot = Frame(640, 360);
+    ScreenshotCheck::Save(shot, "street");
+    EXPECT_FALSE(ScreenshotCheck::IsBlank(shot));
+    Rgb sky = ScreenshotCheck::Mean(shot, {0.4f, 0.0f, 0.6f, 0.08f});
+    EXPECT_GT(sky[2], sky[0] + 30) << "the top of the view is blue sky";
+    Rgb ground = ScreenshotCheck::Mean(shot, {0.0f, 0.9f, 0.15f, 1.0f});
+    EXPECT_GT(ground[1], ground[0] + 15) << "the bottom left is green ground";
+    Rgb truck = ScreenshotCheck::Mean(shot, {0.53f, 0.47f, 0.57f, 0.57f});
+    EXPECT_GT(truck[0], truck[1] + 50) << "the red truck stands in the middle";
+}
+
+TEST_F(GlRendererTest, OffscreenCameraRendersIntoItsTargetAndItsMaskHidesOtherLayers) {
+    const int minimap = Layers::NameToLayer("Minimap");
+    RenderTargetLibrary::Define("Minimap", 64, 64);
+    Camera& top = AddCamera({0, 400, 0}, {0, 0, 0}, "Minimap Camera");
+    top.orthographic = true;
+    top.orthographicSize = 30;
+    top.targetTexture = "Minimap";
+    top.clearFlags = CameraClearFlags::SolidColor;
+    top.backgroundColor = {0, 0, 0, 1};
+    top.cullingMask = Layers::Mask(minimap);
+    AddShape("Cube", {0, 0, 0}, {20, 1, 20}, {1, 0, 0, 1}).materials[0].shader =
+        Shaders::kUnlitColor;  // Default layer
+    SceneObject& route = runtime->CreateObject("Route");
+    route.layer = minimap;
+    auto& line = route.AddComponent<LineRenderer>();
+    line.positions = {{-25, -80, 0}, {25, -80, 0}};
+    line.startWidth = line.endWidth = 10;
+    line.material.color = {0, 1, 0, 1};
+
+    Camera& main = AddCamera({0, 5, -40}, {0, 0, 0});
+    main.clearFlags = CameraClearFlags::SolidColor;
+    main.backgroundColor = {0, 0, 1, 1};
+    Bitmap screen = Frame();
+    auto map = renderer->ReadTarget("Minimap");
+    ASSERT_TRUE(map.has_value());
+    ScreenshotCheck::Save(*map, "minimap");
+    EXPECT_EQ(map->width, 64);
+    EXPECT_GT(ScreenshotCheck::ShareNear(*map, {0.3f, 0.45f, 0.7f, 0.55f}, {0, 255, 0}, 10), 0.9f)
+        << "the route line crosses the middle of the minimap";
+    EXPECT_EQ(ScreenshotCheck::ShareNear(*map, {}, {255, 0, 0}, 120), 0.0f)
+        << "the Default layer is culled";
+    EXPECT_GT(ScreenshotCheck::ShareNear(screen, {}, {255, 0, 0}, 120), 0.01f)
+        << "the main camera sees the block";
+
+    top.cullingMask = Layers::kEverything;
+    Frame();
+    EXPECT_GT(ScreenshotCheck::ShareNear(*renderer->ReadTarget("Minimap"), {}, {255, 0, 0}, 120),
+              0.08f);
+}
+
+TEST_F(GlRendererTest, ClearingTheCabinLayerFromTheMaskHidesTheCabin) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    MeshRenderer& cabin = AddShape("Cube", {0, 0, 0}, {4, 4, 4}, {1, 1, 1, 1});
+    cabin.Owner().layer = Layers::NameToLayer("CabinExternal");
+    AddSun({30, 20, 0});
+    EXPECT_LT(ScreenshotCheck::ShareNear(Frame(), {0.45f, 0.45f, 0.55f, 0.55f}, {0, 0, 0}, 5),
+              0.1f);
+    cam.ShowLayer(Layers::NameToLayer("CabinExternal"), false);
+    EXPECT_GT(ScreenshotCheck::ShareNear(Frame(), {0.45f, 0.45f, 0.55f, 0.55f}, {0, 0, 0}, 5),
+              0.99f);
+}
+
+TEST_F(GlRendererTest, StaticBoxesMergeIntoFewDrawsAndLookTheSameAsDrawnOneByOne) {
+    Camera& cam = AddCamera({0, 40, -60}, {0, 0, 20});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    AddSun({50, 30, 0});
+    const Color colors[] = {{0.8f, 0.2f, 0.2f, 1}, {0.2f, 0.8f, 0.2f, 1}, {0.9f, 0.9f, 0.8f, 1}};
+    for (int i = 0; i < 400; ++i) {
+        AddShape("Cube", {static_cast<float>(i % 20) * 3 - 30, 1, static_cast<float>(i / 20) * 3},
+                 {2, 2 + i % 3, 2}, colors[i % 3], true);
+    }
+    Bitmap batched = Frame();
+    const int batchedCalls = renderer->Stats().drawCalls;
+    renderer->options.staticBatching = false;
+    renderer->options.instancing = false;
+    Bitmap single = Frame();
+    const int singleCalls = renderer->Stats().drawCalls;
+    ScreenshotCheck::Save(batched, "static-batched");
+    EXPECT_GE(singleCalls, 400);
+    EXPECT_LE(batchedCalls, 20);
+    int differing = 0;
+    for (std::size_t i = 0; i < batched.rgba.size(); ++i)
+        differing += std::abs(batched.rgba[i] - single.rgba[i]) > 8;
+    EXPECT_LT(differing, static_cast<int>(batched.rgba.size() / 200))
+        << "merging must not change the picture";
+}
+
+TEST_F(GlRendererTest, MovingOrHidingAStaticBoxRebuildsOnlyItsGroup) {
+    Camera& cam = AddCamera({0, 0, -20}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    AddSun({20, 10, 0});
+    MeshRenderer& left = AddShape("Cube", {-4, 0, 0}, {3, 3, 3}, {1, 1, 1, 1}, true);
+    AddShape("Cube", {4, 0, 0}, {3, 3, 3}, {0, 0, 1, 1}, true);
+    const Region leftSpot{0.38f, 0.46f, 0.42f, 0.54f};
+    Frame();
+    EXPECT_EQ(renderer->Stats().batchesRebuilt, 2);
+    Frame();
+    EXPECT_EQ(renderer->Stats().batchesRebuilt, 0) << "nothing changed";
+    left.Owner().transform.localPosition = {-4, 10, 0};
+    EXPECT_GT(ScreenshotCheck::ShareNear(Frame(), leftSpot, {0, 0, 0}, 5), 0.99f)
+        << "the moved box left its place";
+    EXPECT_EQ(renderer->Stats().batchesRebuilt, 1);
+    left.Owner().transform.localPosition = {-4, 0, 0};
+    EXPECT_LT(ScreenshotCheck::ShareNear(Frame(), leftSpot, {0, 0, 0}, 5), 0.01f);
+    left.Owner().SetActive(false);
+    EXPECT_GT(ScreenshotCheck::ShareNear(Frame(), leftSpot, {0, 0, 0}, 5), 0.99f)
+        << "a hidden box is not drawn";
+    left.Owner().SetActive(true);
+    left.materials[0].color = {1, 0, 0, 1};
+    Bitmap red = Frame();
+    EXPECT_GT(ScreenshotCheck::Mean(red, leftSpot)[0], ScreenshotCheck::Mean(red, leftSpot)[1] + 40)
+        << "a changed material shows";
+}
+
+TEST_F(GlRendererTest, MovingVehiclesOfOneLookDrawInOneCall) {
+    Camera& cam = AddCamera({0, 30, -40}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    for (int i = 0; i < 50; ++i) {
+        AddShape("Cube", {static_cast<float>(i % 10) * 4 - 20, 1, static_cast<float>(i / 10) * 6},
+                 {2, 2, 4}, {0.9f, 0.5f, 0.1f, 1});
+    }
+    Frame();
+    EXPECT_EQ(renderer->Stats().drawCalls, 1);
+}
+
+TEST_F(GlRendererTest, ShadowsDarkenTheGroundUnderABoxOnlyWhenThePresetHasThem) {
+    Camera& cam = AddCamera({0, 12, -12}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    AddSun({90, 0, 0}, LightShadows::Hard);  // straight down
+    AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1}, true);
+    AddShape("Cube", {0, 4, 0}, {3, 0.5f, 3}, {0.8f, 0.8f, 0.8f, 1});
+    SceneObject& probe = runtime->CreateObject("Probe");
+    probe.transform.localPosition = {0, 0, -1};
+    Vec3 spot = cam.WorldToViewportPoint({0, 0, -1.0f}, 320.0f / 180.0f);
+    Region under{spot.x - 0.02f, 1 - spot.y - 0.02f, spot.x + 0.02f, 1 - spot.y + 0.02f};
+    QualitySettings::SetQualityLevel(3);
+    Bitmap shadowed = Frame();
+    ScreenshotCheck::Save(shadowed, "shadow");
+    QualitySettings::SetQualityLevel(0);
+    Bitmap plain = Frame();
+    EXPECT_LT(ScreenshotCheck::Mean(shadowed, under)[0] + 40,
+              ScreenshotCheck::Mean(plain, under)[0]);
+    QualitySettings::SetQualityLevel(3);
+    QualitySettings::SetShadowDistance(0);
+    EXPECT_NEAR(ScreenshotCheck::Mean(Frame(), under)[0], ScreenshotCheck::Mean(plain, under)[0], 3)
+        << "a shadow distance of 0 draws no shadows";
+}
+
+TEST_F(GlRendererTest, PreRenderHookCanTurnShadowsOffForOneCameraOnly) {
+    AddSun({90, 0, 0}, LightShadows::Hard);
+    AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1});
+    AddShape("Cube", {0, 4, 0}, {3, 0.5f, 3}, {0.8f, 0.8f, 0.8f, 1});
+    Camera& main = AddCamera({0, 12, -12}, {0, 0, 0});
+    main.clearFlags = CameraClearFlags::SolidColor;
+    RenderTargetLibrary::Define("Mirror", 320, 180);
+    Camera& mirror = AddCamera({0, 12, -12}, {0, 0, 0}, "Mirror Camera");
+    mirror.targetTexture = "Mirror";
+    mirror.clearFlags = CameraClearFlags::SolidColor;
+    float saved = -1;
+    mirror.onPreRender = [&](Camera&) {
+        saved = QualitySettings::ShadowDistance();
+        QualitySettings::SetShadowDistance(0);
+    };
+    mirror.onPostRender = [&](Camera&) { QualitySettings::SetShadowDistance(saved); };
+    Bitmap view = Frame();
+    Bitmap mirrored = *renderer->ReadTarget("Mirror");
+    Vec3 spot = main.WorldToViewportPoint({0, 0, -1.0f}, 320.0f / 180.0f);
+    Region under{spot.x - 0.02f, 1 - spot.y - 0.02f, spot.x + 0.02f, 1 - spot.y + 0.02f};
+    EXPECT_LT(ScreenshotCheck::Mean(view, under)[0] + 40,
+              ScreenshotCheck::Mean(mirrored, under)[0]);
+    EXPECT_EQ(QualitySettings::ShadowDistance(), QualitySettings::Active().shadowDistance);
+}
+
+TEST_F(GlRendererTest, FogFadesFarSurfacesToTheFogColour) {
+    Camera& cam = AddCamera({0, 0, 0}, {0, 0, 1});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    AddShape("Quad", {0, 0, 10}, {4, 4, 1}, {1, 0, 0, 1}).materials[0].shader =
+        Shaders::kUnlitColor;
+    RenderSettings& s = RenderSettings::Current();
+    s.fog = true;
+    s.fogMode = FogMode::Linear;
+    s.fogColor = {0, 0, 1, 1};
+    s.fogStartDistance = 0;
+    s.fogEndDistance = 20;
+    Rgb mid = ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f});
+    EXPECT_NEAR(mid[0], 128, 12) << "half way into linear fog: half the surface";
+    EXPECT_NEAR(mid[2], 128, 12);
+    s.fog = false;
+    EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f})[0], 250);
+}
+
+TEST_F(GlRendererTest, AlphaDiffuseLetsWhatIsBehindShowThrough) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    AddShape("Quad", {0, 0, 5}, {20, 20, 1}, {0, 1, 0, 1}).materials[0].shader =
+        Shaders::kUnlitColor;
+    MeshRenderer& glass = AddShape("Quad", {0, 0, 0}, {4, 4, 1}, {1, 0, 0, 0.3f});
+    glass.materials[0].shader = Shaders::kAlphaDiffuse;
+    RenderSettings::Current().ambientLight = {1, 1, 1,
+                                              1};  // full light: the blend is plain to read
+    Rgb c = ScreenshotCheck::Mean(Frame(), {0.48f, 0.48f, 0.52f, 0.52f});
+    EXPECT_NEAR(c[0], 77, 10);
+    EXPECT_NEAR(c[1], 179, 10);
+}
+
+TEST_F(GlRendererTest, DecalShowsOnItsTargetOnly) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().ambientLight = {1, 1, 1, 1};
+    MeshRenderer& door =
+        AddShape("Cube", {-3, 0, 0}, {4, 4, 1}, {0.2f, 0.2f, 0.8f, 1}, false, "Door");
+    AddShape("Cube", {3, 0, 0}, {4, 4, 1}, {0.2f, 0.2f, 0.8f, 1}, false, "Other");
+    for (float x : {-3.0f, 3.0f}) {
+        SceneObject& p = runtime->CreateObject("Decal");
+        p.transform.localPosition = {x, 0, -2};
+        auto& decal = p.AddComponent<DecalProjector>();
+        decal.texture = "Textures/RenderTestDisc.png";
+        decal.size = {3, 3, 4};
+        decal.target = &door.Owner();
+    }
+    Bitmap shot = Frame();
+    ScreenshotCheck::Save(shot, "decal");
+    Vec3 left = cam.WorldToViewportPoint({-3, 0, -0.5f}, 320.0f / 180.0f);
+    Vec3 right = cam.WorldToViewportPoint({3, 0, -0.5f}, 320.0f / 180.0f);
+    auto around = [](Vec3 p) {
+        return Region{p.x - 0.02f, 1 - p.y - 0.02f, p.x + 0.02f, 1 - p.y + 0.02f};
+    };
+    EXPECT_GT(ScreenshotCheck::ShareNear(shot, around(left), {255, 220, 0}, 30), 0.9f)
+        << "yellow disc on the door";
+    EXPECT_GT(ScreenshotCheck::ShareNear(shot, around(right), {51, 51, 204}, 30), 0.9f)
+        << "the other box is not the decal's target";
+}
+
+TEST_F(GlRendererTest, LensFlareGlowsWithItsBrightness) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    auto& flare = runtime->CreateObject("Glare").AddComponent<LensFlare>();
+    flare.color = {1, 0.9f, 0.6f, 1};
+    const Region centre{0.49f, 0.48f, 0.51f, 0.52f};
+    Rgb full = ScreenshotCheck::Mean(Frame(), centre);
+    flare.brightness = 0.5f;
+    Rgb half = ScreenshotCheck::Mean(Frame(), centre);
+    flare.brightness = 0;
+    Rgb none = ScreenshotCheck::Mean(Frame(), centre);
+    EXPECT_GT(full[0], 120);
+    EXPECT_LT(half[0], full[0] - 40);
+    EXPECT_EQ(none[0], 0);
+}
+
+TEST_F(GlRendererTest, PhotoCameraRendersOffscreenAtItsOwnSizeAndEncodesAsJpeg) {
+    Camera& photo = AddCamera({0, 0, -10}, {0, 0, 0}, "Photo Camera");
+    photo.clearFlags = CameraClearFlags::SolidColor;
+    photo.backgroundColor = {0, 0, 0, 1};
+    photo.SetEnabled(false);
+    AddShape("Quad", {0, 0, 0}, {100, 100, 1}, {1, 0.5f, 0, 1}).materials[0].shader =
+        Shaders::kUnlitColor;
+    Bitmap shot = Graphics::RenderCamera(photo, 255, 330);
+    EXPECT_EQ(shot.width, 255);
+    EXPECT_EQ(shot.height, 330);
+    auto decoded = ImageCodec::Decode(ImageCodec::EncodeJpeg(shot, 75));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_GT(ScreenshotCheck::ShareNear(*decoded, {}, {255, 128, 0}, 12), 0.95f);
+}
+
+TEST_F(GlRendererTest, SkyMaterialColoursTheSkyAndGround) {
+    Camera& cam = AddCamera({0, 0, 0}, {0, 0, 1});
+    cam.fieldOfView = 90;
+    Material sky;
+    sky.shader = Shaders::kSkyGradient;
+    sky.color = {0, 0, 1, 1};
+    sky.horizonColor = {1, 1, 1, 1};
+    sky.groundColor = {0, 1, 0, 1};
+    RenderSettings::Current().skybox = sky;
+    Bitmap shot = Frame();
+    ScreenshotCheck::Save(shot, "sky");
+    Rgb top = ScreenshotCheck::Mean(shot, {0.45f, 0, 0.55f, 0.03f});
+    Rgb bottom = ScreenshotCheck::Mean(shot, {0.45f, 0.97f, 0.55f, 1});
+    EXPECT_GT(top[2], top[0] + 60);
+    EXPECT_GT(bottom[1], bottom[0] + 150);
+}
+
+TEST_F(GlRendererTest, ReducedRenderScaleStillFillsTheFrame) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {1, 0, 1, 1};
+    QualitySettings::SetRenderScale(0.5f);
+    Bitmap shot = Frame();
+    QualitySettings::SetRenderScale(1);
+    EXPECT_GT(ScreenshotCheck::ShareNear(shot, {}, {255, 0, 255}, 3), 0.99f);
+}
+
+TEST_F(GlRendererTest, CamerasDrawInDepthOrderIntoTheirViewportRects) {
+    Camera& back = AddCamera({0, 0, -10}, {0, 0, 0}, "Back");
+    back.clearFlags = CameraClearFlags::SolidColor;
+    back.backgroundColor = {1, 0, 0, 1};
+    back.depth = 0;
+    Camera& inset = AddCamera({0, 0, -10}, {0, 0, 0}, "Inset");
+    inset.clearFlags = CameraClearFlags::SolidColor;
+    inset.backgroundColor = {0, 1, 0, 1};
+    inset.depth = 1;
+    inset.rect = {0.5f, 0.5f, 0.5f, 0.5f};
+    Bitmap shot = Frame();
+    EXPECT_GT(ScreenshotCheck::ShareNear(shot, {0.55f, 0.05f, 0.95f, 0.45f}, {0, 255, 0}, 3), 0.99f)
+        << "the inset covers the top right";
+    EXPECT_GT(ScreenshotCheck::ShareNear(shot, {0.05f, 0.55f, 0.45f, 0.95f}, {255, 0, 0}, 3),
+              0.99f);
+    inset.depth = -1;
+    EXPECT_LT(ScreenshotCheck::ShareNear(Frame(), {0.55f, 0.05f, 0.95f, 0.45f}, {0, 255, 0}, 3),
+              0.01f)
+        << "drawn first, the inset is covered by the full-screen camera";
+}
+
+}  // namespace
+}  // namespace platform::test
