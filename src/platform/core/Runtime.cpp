@@ -520,6 +520,8 @@ void Runtime::AdvanceLoads() {
         if (built && load.operation->allowSceneActivation) {
             auto op = load.operation;
             std::unique_ptr<Scene> scene = load.build->TakeScene();
+            // Out of the list first: the switch fails every load still pending, not this one.
+            loads_.erase(loads_.begin() + static_cast<long>(i));
             SwitchTo(std::move(scene));
             op->progress = 1.0f;
             op->isDone = true;

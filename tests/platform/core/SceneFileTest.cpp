@@ -134,6 +134,8 @@ TEST_F(SceneFileTest, BackgroundLoadHoldsTheSwitchUntilAllowed) {
     op->allowSceneActivation = true;
     runtime->Tick(1.0 / 60);
     EXPECT_TRUE(op->isDone);
+    EXPECT_FALSE(op->failed);
+    EXPECT_FLOAT_EQ(op->progress, 1.0f);
     EXPECT_FALSE(oldA) << "the old scene was replaced";
     EXPECT_NE(runtime->FindByPath("/A"), nullptr);
 }
