@@ -131,8 +131,8 @@ bool SetObjectProperty(SceneObject& o, std::string_view name, const Json& v, std
 struct ConsoleResolver : ReferenceResolver {
     Runtime& rt;
     explicit ConsoleResolver(Runtime& r) : rt(r) {}
-    SceneObject* ResolveObject(const Json& spec, std::string& error) override {
-        std::string path = spec.is_string() ? spec.get<std::string>() : "";
+    SceneObject* ResolveObject(const Json& reference, std::string& error) override {
+        std::string path = reference.is_string() ? reference.get<std::string>() : "";
         if (auto hash = path.find('#'); hash != std::string::npos) path.resize(hash);
         SceneObject* o = rt.FindByPath(path);
         if (!o) error = "no object at '" + path + "'";

@@ -117,14 +117,14 @@ const TypeInfo& RequireRecordType(std::type_index type) {
 
 namespace detail {
 
-Object* ResolveComponentOrObject(const Json& spec, FieldContext& ctx, std::string_view,
+Object* ResolveComponentOrObject(const Json& reference, FieldContext& ctx, std::string_view,
                                  const std::function<Object*(SceneObject&)>& pick) {
     SceneObject* object = nullptr;
     if (ctx.resolver) {
-        object = ctx.resolver->ResolveObject(spec, ctx.error);
+        object = ctx.resolver->ResolveObject(reference, ctx.error);
     } else {
         // Without a file's ids (operation arguments), a reference is an absolute object path.
-        const Json& path = spec.is_object() && spec.contains("ref") ? spec["ref"] : spec;
+        const Json& path = reference.is_object() && reference.contains("ref") ? reference["ref"] : reference;
         std::string text = path.is_string() ? path.get<std::string>() : "";
         if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
         Runtime* rt = Runtime::Current();
@@ -132,8 +132,8 @@ Object* ResolveComponentOrObject(const Json& spec, FieldContext& ctx, std::strin
         if (!object) ctx.error = "no object at '" + text + "'";
     }
     if (!object) return nullptr;
-    if (spec.is_object() && spec.contains("component")) {
-        const Json& type = spec["component"];
+    if (reference.is_object() && reference.contains("component")) {
+        const Json& type = reference["component"];
         if (!type.is_string()) {
             ctx.error = "\"component\" must name a type";
             return nullptr;

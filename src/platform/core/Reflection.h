@@ -31,7 +31,7 @@ class SceneObject;
 class ReferenceResolver {
 public:
     virtual ~ReferenceResolver() = default;
-    virtual SceneObject* ResolveObject(const Json& spec, std::string& error) = 0;
+    virtual SceneObject* ResolveObject(const Json& reference, std::string& error) = 0;
 };
 
 struct FieldContext {
@@ -93,7 +93,7 @@ private:
 // ---- value codecs -------------------------------------------------------------------
 
 namespace detail {
-Object* ResolveComponentOrObject(const Json& spec, FieldContext& ctx, std::string_view wantType,
+Object* ResolveComponentOrObject(const Json& reference, FieldContext& ctx, std::string_view wantType,
                                  const std::function<Object*(SceneObject&)>& pick);
 Json DescribeReference(const Object* target);
 SceneObject* ObjectOf(Object* o);

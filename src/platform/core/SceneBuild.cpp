@@ -30,12 +30,12 @@ bool KnownKey(const std::string& key, const char* const (&keys)[N]) {
 struct SceneBuild::Scope : ReferenceResolver {
     std::unordered_map<std::string, SceneObject*> ids;
 
-    SceneObject* ResolveObject(const Json& spec, std::string& error) override {
-        if (!spec.is_object() || !spec.contains("ref") || !spec["ref"].is_string()) {
+    SceneObject* ResolveObject(const Json& reference, std::string& error) override {
+        if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
             error = "a reference must be {\"ref\": \"id\"} or null";
             return nullptr;
         }
-        const std::string id = spec["ref"].get<std::string>();
+        const std::string id = reference["ref"].get<std::string>();
         auto it = ids.find(id);
         if (it == ids.end()) {
             error = "dangling reference to id '" + id + "'";

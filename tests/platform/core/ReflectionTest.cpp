@@ -54,8 +54,8 @@ namespace {
 struct PathResolver : ReferenceResolver {
     Runtime& rt;
     explicit PathResolver(Runtime& r) : rt(r) {}
-    SceneObject* ResolveObject(const Json& spec, std::string& error) override {
-        SceneObject* o = spec.is_string() ? rt.FindByPath(spec.get<std::string>()) : nullptr;
+    SceneObject* ResolveObject(const Json& reference, std::string& error) override {
+        SceneObject* o = reference.is_string() ? rt.FindByPath(reference.get<std::string>()) : nullptr;
         if (!o) error = "no such object";
         return o;
     }

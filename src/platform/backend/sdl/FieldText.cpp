@@ -9,11 +9,11 @@ namespace {
 // Finds the object named by a path, ignoring a "#Type" suffix (the field's type picks).
 class ObjectPathResolver : public ReferenceResolver {
 public:
-    SceneObject* ResolveObject(const Json& spec, std::string& error) override {
+    SceneObject* ResolveObject(const Json& reference, std::string& error) override {
         std::string path;
-        if (spec.is_string()) path = spec.get<std::string>();
-        if (spec.is_object() && spec.contains("path") && spec["path"].is_string())
-            path = spec["path"].get<std::string>();
+        if (reference.is_string()) path = reference.get<std::string>();
+        if (reference.is_object() && reference.contains("path") && reference["path"].is_string())
+            path = reference["path"].get<std::string>();
         path = path.substr(0, path.find('#'));
         Runtime* rt = Runtime::Current();
         SceneObject* found = rt ? rt->FindByPath(path) : nullptr;
