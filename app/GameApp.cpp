@@ -6,6 +6,8 @@
 #include <iostream>
 #include <sstream>
 
+#include "game/ui/GameBoot.h"
+#include "game/ui/LocalizationManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/backend/gl/GlRenderer.h"
@@ -15,6 +17,7 @@
 #include "platform/console/PhysicsHooks.h"
 #include "platform/console/UiCommands.h"
 #include "platform/core/Device.h"
+#include "platform/culture/CultureFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -40,8 +43,16 @@ void DescribeDevice(const LaunchOptions& o) {
     if (!locale || !*locale) locale = std::getenv("LC_MESSAGES");
     if (!locale || !*locale) locale = std::getenv("LANG");
     d.systemLanguage = platform::Device::LanguageFromLocale(locale ? locale : "");
-    if (o.language == "pt") d.systemLanguage = "Portuguese";
-    if (o.language == "en") d.systemLanguage = "English";
+    if (!o.language.empty()) {
+        game::LocalizationManager::SetLanguageOverride(o.language);
+        platform::CultureFormat::SetCultureOverride(o.language == "pt" ? "pt-BR" : "en-US");
+    }
+}
+
+// The first scene of a run, after the objects that live for the whole run.
+bool OpenFirstScene(platform::Runtime& runtime, const std::string& scene) {
+    game::GameBoot::EnsureWholeRunObjects(runtime);
+    return runtime.LoadSceneNow(scene);
 }
 
 int RunScript(platform::Console& console, const std::string& script) {
@@ -75,7 +86,11 @@ void AddAudioValues(platform::Console& console) {
 
 // The console wired to the game's own commands, hooks and values.
 struct GameConsole {
-    GameConsole(platform::Runtime& runtime, platform::ConsoleHost host) : console(runtime, std::move(host)) {
+    static platform::ConsoleHost WithBoot(platform::Runtime& runtime, platform::ConsoleHost host) {
+        host.bootPersistent = [&runtime] { game::GameBoot::EnsureWholeRunObjects(runtime); };
+        return host;
+    }
+    GameConsole(platform::Runtime& runtime, platform::ConsoleHost host) : console(runtime, WithBoot(runtime, host)) {
         platform::AddUiCommands(console);
         platform::AddPhysicsHooks(console);
         AddAudioValues(console);
@@ -90,7 +105,7 @@ int RunHeadless(platform::Runtime& runtime, const LaunchOptions& options) {
         GameConsole game(runtime, {[&] { backend.Frame(); }});
         return RunScript(game.console, options.script);
     }
-    if (!runtime.LoadSceneNow(options.firstScene)) return 1;
+    if (!OpenFirstScene(runtime, options.firstScene)) return 1;
     backend.Run(options.frames);
     return 0;
 }
@@ -152,7 +167,7 @@ int RunInWindow(platform::Runtime& runtime, const LaunchOptions& options, const 
     GameConsole game(runtime, host);
     console = &game.console;
     if (!options.script.empty()) return RunScript(game.console, options.script);
-    if (!runtime.LoadSceneNow(options.firstScene)) return 1;
+    if (!OpenFirstScene(runtime, options.firstScene)) return 1;
     while (!quit && loop.RunFrame()) {
     }
     return 0;

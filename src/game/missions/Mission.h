@@ -1,0 +1,27 @@
+// One delivery job as the driving scene knows it: reward, truck type, spawn point and the
+// object lists of its three steps.
+#pragma once
+
+#include <string>
+
+#include "MissionEvent.h"
+#include "game/core/VehicleType.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace game {
+
+struct Mission {
+    std::string missionId;
+    int reward = 0;
+    float wrongTruckPenalty = 0;
+    VehicleType compatibleTruckType = VehicleType::none;
+    platform::Ref<platform::SceneObject> spawnPoint;
+    MissionEvent onMissionStart;
+    MissionEvent onFirstCheckPoint;
+    MissionEvent onLastCheckPoint;
+
+    void StartMission() const { onMissionStart.Apply(); }
+};
+
+}  // namespace game

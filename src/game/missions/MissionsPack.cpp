@@ -1,0 +1,22 @@
+// Finding a job by id, and the reflection of the job list.
+#include "MissionsPack.h"
+
+#include <algorithm>
+
+#include "platform/core/Reflection.h"
+
+namespace game {
+
+Mission* MissionsPack::GetCurrentMission(std::string_view missionId) {
+    auto found = std::ranges::find(listOfMissions, missionId, &Mission::missionId);
+    if (found == listOfMissions.end()) return nullptr;
+    indexOfMission = static_cast<int>(found - listOfMissions.begin());
+    return &*found;
+}
+
+LONGHAUL_REGISTER_RECORD(MissionsPack) {
+    type.Field("listOfMissions", &MissionsPack::listOfMissions)
+        .Field("indexOfMission", &MissionsPack::indexOfMission);
+}
+
+}  // namespace game

@@ -1,0 +1,86 @@
+// The driving scene's controller prefab: it loads, every scene reference of the controller
+// is wired, and the HUD's buttons reach its handlers through a tap.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DrivingSceneFixture.h"
+#include "game/ui/Localization.h"
+#include "game/ui/LocalizationManager.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+namespace game {
+namespace {
+
+class GameSceneControllerPrefabTest : public DrivingSceneFixture {
+protected:
+    void SetUp() override {
+        ui = &platform::UiSystem::Of(runtime);
+        root = runtime.Instantiate("Scenes/GameSceneController");
+        ASSERT_NE(root, nullptr);
+        Frames(1);
+        ASSERT_TRUE(FadeToEnd());
+    }
+    bool Tap(const char* path) {
+        platform::SceneObject* widget = root->Find(path);
+        if (!widget) ADD_FAILURE() << "no widget " << path;
+        return widget && ui->Click(*widget);
+    }
+    bool ShownAt(const char* path) const { return root->Find(path)->ActiveSelf(); }
+
+    platform::UiSystem* ui = nullptr;
+    platform::SceneObject* root = nullptr;
+};
+
+TEST_F(GameSceneControllerPrefabTest, EverySceneReferenceIsWired) {
+    GameController* game = GameController::Instance.Get();
+    ASSERT_NE(game, nullptr);
+    const platform::TypeInfo* type = platform::TypeRegistry::Instance().Find("GameController");
+    ASSERT_NE(type, nullptr);
+    for (const platform::FieldInfo& field : type->fields) {
+        // Filled while driving, not by the scene.
+        if (!field.isReference || field.isStatic || field.name == "currentWaypoint") continue;
+        EXPECT_NE(field.target(game, 0), nullptr) << field.name;
+    }
+    EXPECT_NE(GameController::GetVehicle(), nullptr) << "the truck is placed even without jobs";
+}
+
+TEST_F(GameSceneControllerPrefabTest, LabelsAreLocalisedAndTheVersionShows) {
+    auto* title =
+        root->Find("CanvasHud/PanelHud/ButtonJobList/Label")->GetComponent<platform::Text>();
+    ASSERT_NE(title, nullptr);
+    EXPECT_NE(root->Find("CanvasHud/PanelHud/ButtonJobList/Label")->GetComponent<Localization>(),
+              nullptr);
+    EXPECT_EQ(title->text, LocalizationManager::GetText("JOB_LIST"));
+    auto* version =
+        root->Find("CanvasHud/PanelHud/TextGameVersion")->GetComponent<platform::Text>();
+    EXPECT_EQ(version->text.rfind("v ", 0), 0u) << version->text;
+}
+
+TEST_F(GameSceneControllerPrefabTest, TappingTheJobListButtonsOpensAndClosesTheList) {
+    ASSERT_TRUE(Tap("CanvasHud/PanelHud/ButtonJobList"));
+    Frames(1);
+    EXPECT_TRUE(ShownAt("CanvasHud/PanelJobList"));
+    EXPECT_FALSE(ShownAt("CanvasHud/PanelHud"));
+    EXPECT_EQ(platform::Time::TimeScale(), 0.0f);
+
+    ASSERT_TRUE(Tap("CanvasHud/PanelJobList/ButtonClose"));
+    Frames(1);
+    EXPECT_FALSE(ShownAt("CanvasHud/PanelJobList"));
+    EXPECT_TRUE(ShownAt("CanvasHud/PanelHud"));
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.2f);
+}
+
+TEST_F(GameSceneControllerPrefabTest, TappingRefuelOpensThePump) {
+    GameController::Instance->ShowRefuelDialog(true);
+    ASSERT_TRUE(Tap("CanvasHud/PanelHud/ButtonRefuel"));
+    Frames(1);
+    EXPECT_TRUE(ShownAt("CanvasHud/PanelGasPump"));
+    EXPECT_FALSE(ShownAt("CanvasHud/PanelHud/ButtonRefuel"));
+}
+
+}  // namespace
+}  // namespace game
