@@ -13,6 +13,7 @@
 #include "game/cockpit/SteeringWheel.h"
 #include "game/cockpit/VehicleCameraController.h"
 #include "game/missions/MissionController.h"
+#include "game/navigation/MapCameraController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "game/truck/FuelController.h"
@@ -94,7 +95,11 @@ void Pause() {
 
 }  // namespace
 
-void GameController::Awake() { Instance = this; }
+void GameController::Awake() {
+    Instance = this;
+    // The minimap follows the truck; navigation cannot name this controller itself.
+    MapCameraController::vehicleSource = &GameController::GetVehicle;
+}
 
 void GameController::Start() {
     platform::Prefs::SetInt(Constants::KEY_TOTAL_TICKETS_VALUE, 0);
