@@ -1,0 +1,21 @@
+# Plays a script in the game's window under xvfb-run, then checks the screenshots it wrote.
+# -D: XVFB_RUN GAME CHECKER SCRIPT CHECKS OUT, and GAME_ARGS with "|" between options.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+string(REPLACE "|" ";" game_args "${GAME_ARGS}")
+
+# The script writes its screenshots by bare name, into OUT.
+execute_process(
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24 -noreset"
+          ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 LANG=C.UTF-8
+          ${GAME} --data-dir ${OUT}/data --script ${SCRIPT} ${game_args}
+  WORKING_DIRECTORY ${OUT}
+  RESULT_VARIABLE game_status)
+if(NOT game_status EQUAL 0)
+  message(FATAL_ERROR "the game ended with status ${game_status} playing ${SCRIPT}")
+endif()
+
+execute_process(COMMAND ${CHECKER} dir ${OUT} checks ${CHECKS} RESULT_VARIABLE check_status)
+if(NOT check_status EQUAL 0)
+  message(FATAL_ERROR "screenshot checks failed (${check_status}): pictures are in ${OUT}")
+endif()
