@@ -1,0 +1,43 @@
+// The committed city is what its seed generates, and generation depends on the seed alone.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "CityGenerator.h"
+
+namespace game::citygen {
+namespace {
+
+std::string ReadWorldFile(const std::string& name) {
+    std::ifstream in(std::filesystem::path(LONGHAUL_SOURCE_DIR) / "content/resources/World" / name,
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(CityFiles, CommittedFilesAreTheGenerationOfTheDefaultSeed) {
+    const CityFiles fresh = CityGenerator::Generate(CityGenerator::kDefaultSeed);
+    // Compared as flags: a failing comparison would print megabytes.
+    EXPECT_TRUE(ReadWorldFile("City.json") == fresh.city)
+        << "World/City.json is stale: run longhaul_citygen from the source root";
+    EXPECT_TRUE(ReadWorldFile("CityPlaces.json") == fresh.places)
+        << "World/CityPlaces.json is stale: run longhaul_citygen from the source root";
+}
+
+TEST(CityFiles, SameSeedSameCityOtherSeedOtherCity) {
+    const CityFiles a = CityGenerator::Generate(11);
+    EXPECT_TRUE(a.city == CityGenerator::Generate(11).city);
+    EXPECT_TRUE(a.places == CityGenerator::Generate(11).places);
+    EXPECT_FALSE(a.city == CityGenerator::Generate(12).city);
+}
+
+TEST(CityFiles, PrefabStaysSmallEnoughToLoadQuickly) {
+    EXPECT_LT(CityGenerator::Generate(CityGenerator::kDefaultSeed).city.size(), 6u << 20);
+}
+
+}  // namespace
+}  // namespace game::citygen

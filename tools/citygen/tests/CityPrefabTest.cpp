@@ -1,0 +1,81 @@
+// The committed city loads as a prefab with nothing left unknown, and its pieces sit on
+// the layers, colliders and batches that the game's cameras and physics expect.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/navigation/RouteCalculator.h"
+#include "game/navigation/Waypoint.h"
+#include "platform/core/Layers.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace game::citygen {
+namespace {
+
+using platform::Layers;
+using platform::SceneObject;
+
+class CityPrefab : public testing::Test {
+protected:
+    void SetUp() override {
+        platform::Log::Clear();
+        runtime.NewScene("City");
+        city = runtime.Instantiate("World/City");
+        ASSERT_NE(city, nullptr);
+    }
+    SceneObject& Group(const std::string& name) {
+        SceneObject* group = city->Find(name);
+        EXPECT_NE(group, nullptr) << name;
+        return group ? *group : *city;
+    }
+    platform::Runtime runtime{{.contentDir = LONGHAUL_SOURCE_DIR "/content"}};
+    SceneObject* city = nullptr;
+};
+
+TEST_F(CityPrefab, LoadsWithoutComplaint) {
+    for (const platform::LogLine& line : platform::Log::Lines()) {
+        EXPECT_LT(line.level, platform::LogLevel::Warning) << line.text;
+    }
+}
+
+TEST_F(CityPrefab, BuildingsAreStaticSolidsOnTheirLayer) {
+    const int building = Layers::NameToLayer("Building");
+    const auto& children = Group("Buildings").Children();
+    ASSERT_GT(children.size(), 500u);
+    for (const auto& child : children) {
+        EXPECT_EQ(child->layer, building);
+        const auto* renderer = child->GetComponent<platform::MeshRenderer>();
+        ASSERT_NE(renderer, nullptr);
+        EXPECT_TRUE(renderer->isStatic);
+    }
+    // Roof caps sit out of reach; everything else can be hit.
+    int solid = 0;
+    for (const auto& child : children) solid += child->GetComponent<platform::BoxCollider>() ? 1 : 0;
+    EXPECT_GT(solid, static_cast<int>(children.size()) * 9 / 10);
+}
+
+TEST_F(CityPrefab, RoadsShowOnTheStreetMapAndCarryTheTruck) {
+    const int road = Layers::NameToLayer("Road");
+    for (const auto& child : Group("Roads").Children()) {
+        EXPECT_EQ(child->layer, road);
+        EXPECT_NE(child->GetComponent<platform::BoxCollider>(), nullptr);
+    }
+    EXPECT_NE(Group("Ground").GetComponent<platform::BoxCollider>(), nullptr);
+}
+
+TEST_F(CityPrefab, TheCalculatorsChildrenAreAllWaypoints) {
+    SceneObject& calculator = Group("RouteCalculator");
+    EXPECT_NE(calculator.GetComponent<RouteCalculator>(), nullptr);
+    ASSERT_GE(calculator.Children().size(), 1500u);
+    for (const auto& child : calculator.Children()) {
+        const auto* waypoint = child->GetComponent<Waypoint>();
+        ASSERT_NE(waypoint, nullptr) << child->name;
+        EXPECT_TRUE(waypoint->next || waypoint->left || waypoint->right) << child->name;
+    }
+}
+
+}  // namespace
+}  // namespace game::citygen
