@@ -21,7 +21,10 @@ struct Mission {
     MissionEvent onFirstCheckPoint;
     MissionEvent onLastCheckPoint;
 
+    // The three steps of a job, each applying its object lists.
     void StartMission() const { onMissionStart.Apply(); }
+    void FirstCheckPoint() const { onFirstCheckPoint.Apply(); }
+    void LastCheckPoint() const { onLastCheckPoint.Apply(); }
 };
 
 }  // namespace game

@@ -7,6 +7,13 @@
 
 namespace game {
 
+Mission* MissionsPack::GetCurrentMission() {
+    if (indexOfMission < 0 || indexOfMission >= static_cast<int>(listOfMissions.size())) {
+        return nullptr;
+    }
+    return &listOfMissions[static_cast<std::size_t>(indexOfMission)];
+}
+
 Mission* MissionsPack::GetCurrentMission(std::string_view missionId) {
     auto found = std::ranges::find(listOfMissions, missionId, &Mission::missionId);
     if (found == listOfMissions.end()) return nullptr;

@@ -12,6 +12,8 @@ struct MissionsPack {
     std::vector<Mission> listOfMissions;
     int indexOfMission = 0;
 
+    // The current job; null when the index is outside the list.
+    Mission* GetCurrentMission();
     // The first job with exactly this id, which becomes the current one; null, leaving the
     // current index alone, when no job has it.
     Mission* GetCurrentMission(std::string_view missionId);

@@ -6,10 +6,12 @@
 namespace game {
 
 float FuelController::currentGasTankState = 0.0f;
+bool FuelController::truckLoaded = false;
 
 LONGHAUL_REGISTER_TYPE(FuelController) {
-    type.Base<platform::Behaviour>().Static("currentGasTankState",
-                                            &FuelController::currentGasTankState);
+    type.Base<platform::Behaviour>()
+        .Static("currentGasTankState", &FuelController::currentGasTankState)
+        .Static("truckLoaded", &FuelController::truckLoaded);
 }
 
 }  // namespace game

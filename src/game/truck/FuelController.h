@@ -1,4 +1,4 @@
-// The truck's fuel state; for now the shared tank reading the refuel resets.
+// The truck's fuel state; for now the shared tank reading the refuel resets and the cargo flag.
 #pragma once
 
 #include "platform/core/Behaviour.h"
@@ -9,6 +9,8 @@ class FuelController : public platform::Behaviour {
 public:
     // Percent of the tank used: 0 is full, 100 empty; not clamped.
     static float currentGasTankState;
+    // True while the truck carries the running job's cargo; the job's stops set it.
+    static bool truckLoaded;
 
     bool WantsFrameHooks() const override { return false; }
 };

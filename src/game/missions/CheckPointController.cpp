@@ -1,0 +1,93 @@
+// The checkpoint's route request, its volume's truck watch and the stop report.
+#include "CheckPointController.h"
+
+#include <cmath>
+
+#include "MissionController.h"
+#include "TruckCargoController.h"
+#include "game/cockpit/DashBoard.h"
+#include "game/core/Constants.h"
+#include "game/core/GameController.h"
+#include "game/navigation/Waypoint.h"
+#include "platform/core/Reflection.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace game {
+
+namespace {
+
+// The truck's colliders and its body both carry the tag; anything else is traffic or scenery.
+bool IsTruck(const platform::Collider& other) {
+    if (other.Owner().tag == Constants::TAG_TRUCK) return true;
+    const platform::RigidBody* body = other.AttachedRigidBody();
+    return body && body->Owner().tag == Constants::TAG_TRUCK;
+}
+
+void ShowSign(const platform::Ref<platform::SceneObject>& sign, bool shown) {
+    if (sign) sign->SetActive(shown);
+}
+
+}  // namespace
+
+void CheckPointController::OnEnable() { Invoke("CalculateRoute", kRouteDelay); }
+
+void CheckPointController::OnDisable() { ShowSign(panelStopHere, false); }
+
+void CheckPointController::OnTriggerEnter(platform::Collider& other) {
+    if (IsTruck(other)) Invoke("TruckEnterActiveArea", kAreaDelay);
+}
+
+void CheckPointController::OnTriggerExit(platform::Collider& other) {
+    if (IsTruck(other)) Invoke("TruckExitActiveArea", kAreaDelay);
+}
+
+void CheckPointController::FixedUpdate() {
+    if (!truckOnActiveArea || !(std::abs(DashBoard::speedoMeterVelo) < kStopSpeed)) return;
+    // One stop is reported once; the truck must leave and come back for another.
+    truckOnActiveArea = false;
+    ReportStop();
+}
+
+void CheckPointController::ReportStop() const {
+    platform::SceneObject* truck = GameController::GetVehicle();
+    TruckCargoController* cargo = truck ? truck->GetComponent<TruckCargoController>() : nullptr;
+    MissionController* missions =
+        GameController::Instance ? GameController::Instance->missionController.Get() : nullptr;
+    const std::string& job = MissionController::missionId;
+    // The truck's own objects change before the scene's objects of the job.
+    if (checkPointType == CheckPointType::start) {
+        if (cargo) cargo->OnFirstCheckPoint(job);
+        if (missions) missions->FirstCHeckPoint();
+    } else {
+        if (cargo) cargo->OnLastCheckPoint(job);
+        if (missions) missions->FinishMission();
+    }
+}
+
+void CheckPointController::CalculateRoute() {
+    if (GameController::Instance) GameController::Instance->CauculateRoute(waypoint);
+}
+
+void CheckPointController::TruckEnterActiveArea() {
+    truckOnActiveArea = true;
+    ShowSign(panelStopHere, true);
+}
+
+void CheckPointController::TruckExitActiveArea() {
+    truckOnActiveArea = false;
+    ShowSign(panelStopHere, false);
+}
+
+LONGHAUL_REGISTER_TYPE(CheckPointController) {
+    type.Base<platform::Behaviour>()
+        .Field("panelStopHere", &CheckPointController::panelStopHere)
+        .Field("checkPointType", &CheckPointController::checkPointType)
+        .Field("waypoint", &CheckPointController::waypoint)
+        .Field("truckOnActiveArea", &CheckPointController::truckOnActiveArea)
+        .Operation("CalculateRoute", &CheckPointController::CalculateRoute)
+        .Operation("TruckEnterActiveArea", &CheckPointController::TruckEnterActiveArea)
+        .Operation("TruckExitActiveArea", &CheckPointController::TruckExitActiveArea);
+}
+
+}  // namespace game

@@ -1,0 +1,178 @@
+// Checkpoints: the truck must stop inside the volume, a stop is reported once per visit and
+// only after the volume has noticed the truck, and the truck copy steps before the scene copy.
+#include <gtest/gtest.h>
+
+#include "JobScene.h"
+#include "game/cockpit/DashBoard.h"
+#include "game/core/Constants.h"
+#include "game/core/UserProfile.h"
+#include "game/missions/CheckPointController.h"
+#include "game/navigation/Waypoint.h"
+#include "game/truck/FuelController.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/RigidBody.h"
+
+namespace game {
+namespace {
+
+using platform::SceneObject;
+
+class CheckPointTest : public JobScene {
+protected:
+    CheckPointTest() {
+        Missions(2000);
+        SceneObject& ground = runtime.CreateObject("Ground");
+        ground.transform.localPosition = {0, -0.5f, 0};
+        ground.AddComponent<platform::BoxCollider>().size = {200, 1, 200};
+        pickUp = &CheckPoint("PickUp", CheckPointType::start, {0, 1, 0});
+        delivery = &CheckPoint("Delivery", CheckPointType::end, {0, 1, 50});
+        // The pick-up switches the delivery on; the job's start switches the pick-up on.
+        Mission& job = missions->missionPack.listOfMissions[1];
+        job.onMissionStart.listOfObjectsToActivate = {&pickUp->Owner()};
+        job.onFirstCheckPoint.listOfObjectsToActivate = {&delivery->Owner()};
+        job.onFirstCheckPoint.listOfObjectsToDeactivate = {&pickUp->Owner()};
+        truck = &Truck("Pelkan", 0.25f);
+        Place({-20, 1, 0});
+        missions->Setup();
+        Frames(2);
+    }
+
+    CheckPointController& CheckPoint(const char* name, CheckPointType type, platform::Vec3 at) {
+        SceneObject& point = runtime.CreateObject(name);
+        point.tag = Constants::TAG_CHECK_POINT;
+        point.transform.localPosition = at;
+        auto& volume = point.AddComponent<platform::BoxCollider>();
+        volume.size = {8, 2, 12};
+        volume.isTrigger = true;
+        auto& checkPoint = point.AddComponent<CheckPointController>();
+        checkPoint.checkPointType = type;
+        SceneObject& sign = runtime.CreateObject(std::string(name) + "StopHere");
+        sign.SetActive(false);
+        checkPoint.panelStopHere = &sign;
+        return checkPoint;
+    }
+
+    void Place(platform::Vec3 at) { truck->transform.SetPosition(at); }
+
+    // Drives along x at `kmh` for `frames` frames, the speed read as the dashboard shows it.
+    void Drive(float kmh, int frames) {
+        DashBoard::speedoMeterVelo = kmh;
+        const float step = kmh / 3.6f * platform::Time::kFixedDeltaTime;
+        for (int i = 0; i < frames; ++i) {
+            platform::Vec3 at = truck->transform.Position();
+            at.x += step;
+            Place(at);
+            Frames(1);
+        }
+    }
+
+    bool Paid() const { return missions->missionCompleted; }
+
+    CheckPointController* pickUp = nullptr;
+    CheckPointController* delivery = nullptr;
+    SceneObject* truck = nullptr;
+};
+
+TEST_F(CheckPointTest, RollingThroughReportsNothingAndStoppingInsideLoadsOnce) {
+    ASSERT_TRUE(pickUp->Owner().ActiveSelf());
+    Drive(10.0f, 1100);  // 10 km/h for 22 s of game time: about 61 m, through and beyond
+    EXPECT_GT(truck->transform.Position().x, 20.0f);
+    EXPECT_FALSE(FuelController::truckLoaded);
+    EXPECT_FALSE(delivery->Owner().ActiveSelf());
+    EXPECT_FALSE(pickUp->panelStopHere->ActiveSelf());
+
+    Place({0, 1, 0});
+    Drive(10.0f, 20);
+    EXPECT_TRUE(pickUp->panelStopHere->ActiveSelf());
+    Drive(0.0f, 5);
+    EXPECT_TRUE(FuelController::truckLoaded);
+    EXPECT_TRUE(truckLoad->ActiveSelf());
+    EXPECT_TRUE(delivery->Owner().ActiveSelf());
+    // The job's own step switched the pick-up off, taking its sign with it.
+    EXPECT_FALSE(pickUp->Owner().ActiveSelf());
+    EXPECT_FALSE(pickUp->panelStopHere->ActiveSelf());
+}
+
+TEST_F(CheckPointTest, AStopRightAfterEnteringIsReportedOnceTheVolumeHasNoticedTheTruck) {
+    // The pick-up stays on after the stop, so the report shows only in the load flag.
+    missions->missionPack.listOfMissions[1].onFirstCheckPoint.listOfObjectsToDeactivate.clear();
+    Place({0, 1, 0});
+    const double entered = platform::Time::GameTime();
+    int steps = 0;
+    while (!FuelController::truckLoaded && steps < 30) {
+        Frames(1);
+        ++steps;
+        if (platform::Time::GameTime() - entered < CheckPointController::kAreaDelay - 1e-4) {
+            ASSERT_FALSE(FuelController::truckLoaded) << "after " << steps << " steps";
+        }
+    }
+    EXPECT_TRUE(FuelController::truckLoaded);
+    // One step to notice the truck, the delay, then the next step reports.
+    EXPECT_LE(platform::Time::GameTime() - entered, CheckPointController::kAreaDelay + 0.06);
+
+    FuelController::truckLoaded = false;
+    Frames(60);
+    EXPECT_FALSE(FuelController::truckLoaded) << "a second report for the same visit";
+}
+
+TEST_F(CheckPointTest, StandingInTheDeliveryVolumePaysOnce) {
+    Place({0, 1, 0});
+    Frames(10);
+    ASSERT_TRUE(delivery->Owner().ActiveSelf());
+    Place({0, 1, 50});
+    Frames(300);
+    EXPECT_TRUE(Paid());
+    EXPECT_EQ(UserProfile::GetInstance().availableCache, 1500);
+    EXPECT_TRUE(panelJobCompleted->ActiveSelf());
+}
+
+TEST_F(CheckPointTest, OnlyTheTruckIsNoticed) {
+    SceneObject& van = runtime.CreateObject("Van");
+    van.tag = "NPC";
+    van.transform.localPosition = {0, 1, 0};
+    auto& body = van.AddComponent<platform::RigidBody>();
+    body.isKinematic = true;
+    van.AddComponent<platform::BoxCollider>().size = {2, 2, 4};
+    Frames(60);
+    EXPECT_FALSE(pickUp->panelStopHere->ActiveSelf());
+    EXPECT_FALSE(pickUp->truckOnActiveArea);
+    EXPECT_FALSE(FuelController::truckLoaded);
+}
+
+TEST_F(CheckPointTest, LeavingHidesTheSignAndEndsTheVisit) {
+    Place({0, 1, 0});
+    DashBoard::speedoMeterVelo = 30.0f;
+    Frames(10);
+    ASSERT_TRUE(pickUp->panelStopHere->ActiveSelf());
+    Place({-20, 1, 0});
+    Frames(10);
+    EXPECT_FALSE(pickUp->panelStopHere->ActiveSelf());
+    DashBoard::speedoMeterVelo = 0.0f;
+    Frames(10);
+    EXPECT_FALSE(FuelController::truckLoaded);
+}
+
+TEST_F(CheckPointTest, ATruckWithoutTheJobIsLoadedAndKeepsItsObjects) {
+    truck->SetActive(false);
+    truck = &Truck("Senlow", std::nullopt);
+    Place({0, 1, 0});
+    Frames(10);
+    EXPECT_TRUE(FuelController::truckLoaded);
+    EXPECT_FALSE(truckLoad->ActiveSelf());
+    EXPECT_TRUE(delivery->Owner().ActiveSelf());
+}
+
+TEST_F(CheckPointTest, TheRouteIsAskedForFiveSecondsAfterSwitchingOn) {
+    SceneObject& node = runtime.CreateObject("Waypoint");
+    delivery->waypoint = &node.AddComponent<Waypoint>();
+    delivery->Owner().SetActive(true);
+    Frames(static_cast<int>(CheckPointController::kRouteDelay / platform::Time::kFixedDeltaTime) -
+           5);
+    EXPECT_FALSE(controller->currentWaypoint);
+    Frames(10);
+    EXPECT_EQ(controller->currentWaypoint.Get(), delivery->waypoint.Get());
+}
+
+}  // namespace
+}  // namespace game
