@@ -6,6 +6,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "game/autodrive/AutoDriveCommand.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/LocalizationManager.h"
 #include "platform/audio/AudioDevice.h"
@@ -94,6 +95,7 @@ struct GameConsole {
         platform::AddUiCommands(console);
         platform::AddPhysicsHooks(console);
         AddAudioValues(console);
+        game::AddAutoDriveCommand(console);
     }
     platform::Console console;
 };

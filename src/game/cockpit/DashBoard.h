@@ -1,19 +1,62 @@
-// The HUD instrument panel; for now the home of the two values other systems share: the
-// truck's speed and the speed limit in force.
+// The HUD instrument panel: speedometer, tachometer, gear indicator and speed-alert lamp, and
+// the home of the two values other systems share: the truck's speed and the limit in force.
 #pragma once
 
+#include <string>
+
 #include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Image;
+class Text;
+class VehicleController;
+}  // namespace platform
 
 namespace game {
 
 class DashBoard : public platform::Behaviour {
 public:
+    enum class Unit { Kmh = 0, Mph = 1 };
+
+    static constexpr float kMinimumSpeedoMeterFactor = 0.5f;
+    static constexpr float kRpmPerTachoDegree = 50.0f;
+    static constexpr platform::Color kOverLimitColor{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr platform::Color kWithinLimitColor{1.0f, 1.0f, 1.0f, 1.0f};
+
     // km/h, never negative.
     static float speedoMeterVelo;
     // km/h; set by the speed-limit zones and kept across visits to the driving scene.
     static float currentSpeedLimit;
 
-    bool WantsFrameHooks() const override { return false; }
+    // Gives the player's truck, or null while there is none; the driving-scene controller
+    // sets it, since this panel cannot name that controller.
+    using VehicleSource = platform::VehicleController* (*)();
+    static inline VehicleSource vehicleSource = nullptr;
+
+    platform::Ref<platform::Image> imageSpeedAlert;
+    platform::Ref<platform::Image> tachoMeterNeedle;
+    float tachoMeterNeedleAngle = 0.0f;  // degrees at 0 rpm
+    float actualtachoMeterNeedleAngle = 0.0f;
+    // Shown only when there is no speedometer needle.
+    platform::Ref<platform::Text> textSpeedometer;
+    platform::Ref<platform::Image> speedoMeterNeedle;
+    float speedoMeterNeedleAngle = 0.0f;  // degrees at 0 km/h
+    float actualspeedoMeterNeedleAngle = 0.0f;
+    float speedoMeterFactor = kMinimumSpeedoMeterFactor;  // degrees per km/h
+    Unit digitalSpeedoUnit = Unit::Kmh;
+    platform::Ref<platform::Text> textGearPosition;
+
+    void FixedUpdate() override;
+
+    // "N" in neutral or mid-shift, the 1-based gear forward, "R" in reverse.
+    static std::string GearText(const platform::VehicleController& vehicle);
+    // The speed rounded half to even, then the unit's name; the number stays in km/h.
+    static std::string SpeedText(float speed, Unit unit);
+
+private:
+    void ReadVehicle(const platform::VehicleController& vehicle);
 };
 
 }  // namespace game

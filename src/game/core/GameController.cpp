@@ -97,8 +97,10 @@ void Pause() {
 
 void GameController::Awake() {
     Instance = this;
-    // The minimap follows the truck; navigation cannot name this controller itself.
+    // The minimap and the dashboard follow the truck; their libraries cannot name this
+    // controller themselves.
     MapCameraController::vehicleSource = &GameController::GetVehicle;
+    DashBoard::vehicleSource = [] { return carControllerV3.Get(); };
 }
 
 void GameController::Start() {
@@ -108,8 +110,10 @@ void GameController::Start() {
     AudioSettings::volume = 1.0f;
     ScreenFader::Execute(ScreenFader::Action::fadeIn);
     PlaceTruck();
-    // The cab view of the camera rig and the start-of-drive video offer join here once the
-    // rig and the advertising service can take the request.
+    if (VehicleCameraController* rig = vehicleCameraController.Get()) {
+        rig->SetupCamera(selectedVehicle, VehicleCameraType::first_person);
+    }
+    // The start-of-drive video offer joins here once the advertising service exists.
     SetActive(canvasTutorial, true);
 }
 

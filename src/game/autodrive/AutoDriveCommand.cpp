@@ -1,0 +1,106 @@
+// Finds the player's truck and the drawn route, runs frames while the bot drives, and turns its end
+// state into the command's result.
+#include "AutoDriveCommand.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "AutoDriver.h"
+#include "game/navigation/RouteCalculator.h"
+#include "platform/console/Console.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kUsage = "usage: autodrive [SECONDS]";
+
+std::optional<double> ParseSeconds(const platform::CommandLine& line) {
+    if (line.Count() == 1) return kAutoDriveDefaultSeconds;
+    if (line.Count() != 2) return std::nullopt;
+    const std::string& word = line.Word(1);
+    double seconds = 0;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds) ||
+        seconds <= 0) {
+        return std::nullopt;
+    }
+    return seconds;
+}
+
+std::string Position(platform::Vec3 p) {
+    return "[" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " + std::to_string(p.z) +
+           "]";
+}
+
+}  // namespace
+
+platform::VehicleController* PlayerTruck(const platform::Runtime& runtime) {
+    for (platform::VehicleController* truck :
+         runtime.FindObjectsOfType<platform::VehicleController>()) {
+        if (truck->canControl && !truck->externalController) return truck;
+    }
+    return nullptr;
+}
+
+std::vector<platform::Vec3> CurrentRoute() {
+    const RouteCalculator* gps = RouteCalculator::instance.Get();
+    const platform::SceneObject* line = gps ? gps->routeLineObject.Get() : nullptr;
+    const platform::LineRenderer* renderer =
+        line ? line->GetComponent<platform::LineRenderer>() : nullptr;
+    if (!renderer) return {};
+    // The line runs from the destination back to the start.
+    std::vector<platform::Vec3> route = renderer->WorldPositions();
+    std::reverse(route.begin(), route.end());
+    return route;
+}
+
+void AddAutoDriveCommand(platform::Console& console) {
+    console.AddCommand(
+        "autodrive", "autodrive [SECONDS]",
+        [&console](const platform::CommandLine& line, std::ostream& out) {
+            const std::optional<double> seconds = ParseSeconds(line);
+            if (!seconds) return platform::CommandResult::Error(kUsage);
+            platform::Runtime& runtime = console.GetRuntime();
+            platform::VehicleController* truck = PlayerTruck(runtime);
+            if (!truck) return platform::CommandResult::Fail("autodrive: no player truck");
+            const std::vector<platform::Vec3> route = CurrentRoute();
+            if (route.empty()) return platform::CommandResult::Fail("autodrive: no GPS route");
+
+            platform::SceneObject& carrier = runtime.CreateObject("AutoDriver");
+            platform::Ref<AutoDriver> driver = &carrier.AddComponent<AutoDriver>();
+            driver->Drive(truck, route, route.back(), kAutoDriveArrivalRadius);
+            console.RunFramesUntil([&driver] { return !driver.Get() || !driver->IsDriving(); },
+                                   *seconds);
+
+            platform::CommandResult result;
+            if (!driver.Get()) {
+                result = platform::CommandResult::Fail("autodrive: the driver was removed");
+            } else if (driver->HasArrived()) {
+                if (const platform::VehicleController* stopped = driver->vehicle.Get()) {
+                    out << "autodrive: stopped at " << Position(stopped->GetTransform().Position())
+                        << "\n";
+                }
+            } else if (driver->HasFailed()) {
+                result = platform::CommandResult::Fail("autodrive: " + driver->failure);
+            } else {
+                result = platform::CommandResult::Fail(
+                    "autodrive: not arrived within " +
+                    std::to_string(static_cast<long>(std::lround(*seconds))) + " s");
+            }
+            if (AutoDriver* bot = driver.Get()) {
+                bot->Release();
+                runtime.Destroy(bot->Owner());
+            }
+            return result;
+        });
+}
+
+}  // namespace game

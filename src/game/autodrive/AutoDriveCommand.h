@@ -1,0 +1,28 @@
+// The console command `autodrive [SECONDS]`: the driving bot takes the player's truck along the GPS
+// route to its destination and the script goes on once the truck has stopped there.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+class Console;
+class Runtime;
+class VehicleController;
+}  // namespace platform
+
+namespace game {
+
+// How close to the route's destination, in metres, a stop counts as arriving.
+inline constexpr float kAutoDriveArrivalRadius = 6.0f;
+inline constexpr double kAutoDriveDefaultSeconds = 300.0;
+
+// The truck the player's controls drive: the first vehicle that takes player input.
+platform::VehicleController* PlayerTruck(const platform::Runtime& runtime);
+// The drawn GPS route in driving order (start first, destination last); empty with no route.
+std::vector<platform::Vec3> CurrentRoute();
+
+void AddAutoDriveCommand(platform::Console& console);
+
+}  // namespace game

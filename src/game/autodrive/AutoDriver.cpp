@@ -1,0 +1,196 @@
+// Pure-pursuit steering on the truck's heading and a speed plan from the corners and the stop
+// ahead, written into the player's control values every frame.
+#include "AutoDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/vehicle/VehicleGearbox.h"
+#include "platform/vehicle/VehiclePlayerInput.h"
+
+namespace game {
+namespace {
+
+constexpr float kMpsToKmh = 3.6f;
+// Room left before the stop point, so the truck comes to rest just short of it.
+constexpr float kStopMargin = 1.0f;
+// Outside the inner half of the circle the truck keeps rolling at least this fast (km/h), so a
+// cautious approach does not stall short of it.
+constexpr float kCreepSpeed = 4.0f;
+// Within this many km/h above the target the truck coasts instead of braking.
+constexpr float kCoastBand = 2.0f;
+// How far back and beyond the aim point the nearest point of the route is looked for.
+constexpr float kSearchBack = 1.0f;
+constexpr float kSearchAhead = 20.0f;
+constexpr float kFallbackWheelbase = 4.0f;
+
+platform::Vec2 Flat(platform::Vec3 v) { return {v.x, v.z}; }
+
+void SetControls(float throttle, float brake, float steer, float handbrake) {
+    platform::VehiclePlayerInput::throttle = std::clamp(throttle, 0.0f, 1.0f);
+    platform::VehiclePlayerInput::brake = std::clamp(brake, 0.0f, 1.0f);
+    platform::VehiclePlayerInput::steer = std::clamp(steer, -1.0f, 1.0f);
+    platform::VehiclePlayerInput::handbrake = std::clamp(handbrake, 0.0f, 1.0f);
+}
+
+// Distance from the steered wheels to the middle of the others, along the truck.
+float Wheelbase(const platform::VehicleController& truck) {
+    const platform::Transform& body = truck.GetTransform();
+    float steered = 0, fixed = 0;
+    int steeredCount = 0, fixedCount = 0;
+    for (const platform::VehicleWheel& wheel : truck.wheels) {
+        const platform::WheelCollider* collider = wheel.collider.Get();
+        if (!collider) continue;
+        const float along =
+            glm::dot(collider->GetTransform().Position() - body.Position(), body.Forward());
+        (wheel.steer ? steered : fixed) += along;
+        ++(wheel.steer ? steeredCount : fixedCount);
+    }
+    if (!steeredCount || !fixedCount) return kFallbackWheelbase;
+    const float base =
+        steered / static_cast<float>(steeredCount) - fixed / static_cast<float>(fixedCount);
+    return base > 0.5f ? base : kFallbackWheelbase;
+}
+
+// The steering lock the vehicle allows at a speed, in degrees.
+float SteerLimit(const platform::VehicleController& truck) {
+    const float blend =
+        std::clamp(truck.speed / std::max(truck.highSpeedSteerAngleAtSpeed, 1.0f), 0.0f, 1.0f);
+    return truck.maxSteerAngle + (truck.highSpeedSteerAngle - truck.maxSteerAngle) * blend;
+}
+
+}  // namespace
+
+void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platform::Vec3> route,
+                       platform::Vec3 stop, float radius) {
+    vehicle = truck;
+    target = stop;
+    targetRadius = radius;
+    failure.clear();
+    std::vector<platform::Vec3> points(route.begin(), route.end());
+    points.push_back(stop);
+    path_ = AutoDrivePath(points, minLookahead);
+    state = AutoDriveState::driving;
+    if (!truck) return Fail("no truck to drive");
+    if (route.empty()) return Fail("no route to follow");
+    wheelbase_ = Wheelbase(*truck);
+    // The truck may stand anywhere along the route, not only at its start.
+    progress_ = path_.Project(Flat(truck->GetTransform().Position()), 0.0f, path_.Length());
+}
+
+void AutoDriver::Release() {
+    if (state != AutoDriveState::idle) SetControls(0, 0, 0, 0);
+    state = AutoDriveState::idle;
+}
+
+void AutoDriver::OnDisable() {
+    // Hands the truck back with nothing pressed; the state stays for whoever asks.
+    if (state == AutoDriveState::driving || state == AutoDriveState::arrived) {
+        SetControls(0, 0, 0, 0);
+    }
+}
+
+void AutoDriver::Fail(std::string reason) {
+    platform::Log::Warning("autodrive: ", reason);
+    failure = std::move(reason);
+    state = AutoDriveState::failed;
+    SetControls(0, 0, 0, 0);
+}
+
+float AutoDriver::SteerTowards(const platform::VehicleController& truck, platform::Vec2 aim) const {
+    const platform::Transform& body = truck.GetTransform();
+    const platform::Vec2 offset = aim - Flat(body.Position());
+    const platform::Vec2 forward = Flat(body.Forward());
+    const platform::Vec2 right = Flat(body.Right());
+    const float side = glm::dot(offset, right);
+    const float distanceSquared = std::max(glm::dot(offset, offset), 1e-4f);
+    // The arc from the rear axle's heading through the aim point; behind the truck the wheel goes
+    // to full lock towards it.
+    const float curvature = 2.0f * side / distanceSquared;
+    if (glm::dot(offset, forward) < 0.0f) return side >= 0.0f ? 1.0f : -1.0f;
+    const float angle = glm::degrees(std::atan(curvature * wheelbase_));
+    return angle / std::max(SteerLimit(truck), 1.0f);
+}
+
+AutoDriver::Pedals AutoDriver::PressPedals(float forwardKmh, float targetKmh) const {
+    if (forwardKmh < targetKmh) return {.throttle = (targetKmh - forwardKmh) * throttleGain};
+    if (std::abs(forwardKmh) < platform::VehicleGearbox::kStandstillSpeed * kMpsToKmh) {
+        return {.handbrake = 1};
+    }
+    if (targetKmh <= 0.0f || forwardKmh > targetKmh + kCoastBand) {
+        return {.brake = (forwardKmh - targetKmh) * brakeGain};
+    }
+    return {};
+}
+
+void AutoDriver::LateUpdate() {
+    if (state == AutoDriveState::arrived) return SetControls(0, 0, 0, 1);
+    if (state != AutoDriveState::driving) return;
+    const platform::VehicleController* truck = vehicle.Get();
+    if (!truck) return Fail("the truck is gone");
+
+    const platform::Transform& body = truck->GetTransform();
+    const platform::RigidBody* rigidBody = truck->Owner().GetComponent<platform::RigidBody>();
+    const float forwardMps = rigidBody ? glm::dot(rigidBody->Velocity(), body.Forward()) : 0.0f;
+    const platform::Vec2 position = Flat(body.Position());
+    const float lookahead = minLookahead + lookaheadTime * std::abs(forwardMps);
+    progress_ =
+        path_.Project(position, progress_ - kSearchBack, progress_ + lookahead + kSearchAhead);
+    const float remaining = path_.Length() - progress_;
+    const float toTarget = glm::distance(position, Flat(target));
+
+    if (truck->speed < arrivalSpeed) {
+        if (toTarget <= targetRadius) {
+            state = AutoDriveState::arrived;
+            return SetControls(0, 0, 0, 1);
+        }
+        if (remaining <= kStopMargin) return Fail("stopped outside the target circle");
+    }
+
+    const platform::Vec2 aim = path_.PointAt(progress_ + lookahead);
+
+    float limit = std::min(cruiseSpeed / kMpsToKmh,
+                           path_.CornerSpeedLimit(progress_, lateralAcceleration, deceleration,
+                                                  minCornerSpeed / kMpsToKmh));
+    limit =
+        std::min(limit, std::sqrt(2.0f * deceleration * std::max(remaining - kStopMargin, 0.0f)));
+    float targetKmh = limit * kMpsToKmh;
+    if (toTarget > 0.5f * targetRadius) targetKmh = std::max(targetKmh, kCreepSpeed);
+    // Facing well away from the aim point, turn round slowly.
+    const platform::Vec2 toAim = aim - position;
+    if (glm::dot(toAim, Flat(body.Forward())) < std::abs(glm::dot(toAim, Flat(body.Right())))) {
+        targetKmh = std::min(targetKmh, minCornerSpeed);
+    }
+    const Pedals pedals = PressPedals(forwardMps * kMpsToKmh, targetKmh);
+    SetControls(pedals.throttle, pedals.brake, SteerTowards(*truck, aim), pedals.handbrake);
+}
+
+LONGHAUL_REGISTER_TYPE(AutoDriver) {
+    type.Base<platform::Behaviour>()
+        .Field("cruiseSpeed", &AutoDriver::cruiseSpeed)
+        .Field("minCornerSpeed", &AutoDriver::minCornerSpeed)
+        .Field("lateralAcceleration", &AutoDriver::lateralAcceleration)
+        .Field("deceleration", &AutoDriver::deceleration)
+        .Field("minLookahead", &AutoDriver::minLookahead)
+        .Field("lookaheadTime", &AutoDriver::lookaheadTime)
+        .Field("throttleGain", &AutoDriver::throttleGain)
+        .Field("brakeGain", &AutoDriver::brakeGain)
+        .Field("arrivalSpeed", &AutoDriver::arrivalSpeed)
+        .Field("vehicle", &AutoDriver::vehicle)
+        .Field("target", &AutoDriver::target)
+        .Field("targetRadius", &AutoDriver::targetRadius)
+        .Field("state", &AutoDriver::state)
+        .Field("failure", &AutoDriver::failure)
+        .Operation("IsDriving", &AutoDriver::IsDriving)
+        .Operation("HasArrived", &AutoDriver::HasArrived)
+        .Operation("HasFailed", &AutoDriver::HasFailed)
+        .Operation("Release", &AutoDriver::Release);
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The driving bot: takes the player's truck along a route with the player's own pedals and wheel
+// values, slowing for corners, and stops it inside a target circle.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "AutoDrivePath.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/vehicle/VehicleController.h"
+
+namespace game {
+
+enum class AutoDriveState { idle = 0, driving = 1, arrived = 2, failed = 3 };
+
+class AutoDriver : public platform::Behaviour {
+public:
+    // ---- tuning
+    float cruiseSpeed = 50;            // km/h on straight road
+    float minCornerSpeed = 8;          // km/h, the slowest a corner is taken
+    float lateralAcceleration = 2.0f;  // m/s^2 allowed through corners
+    float deceleration = 1.5f;         // m/s^2 planned for slowing down
+    float minLookahead = 8;            // m, the aim point at a crawl
+    float lookaheadTime = 0.8f;        // s of travel added to the aim distance
+    float throttleGain = 0.15f;        // pedal per km/h below the target speed
+    float brakeGain = 0.1f;            // pedal per km/h above it
+    float arrivalSpeed = 1;            // km/h: slower than this inside the circle is a stop
+
+    // ---- the job (read by the console)
+    platform::Ref<platform::VehicleController> vehicle;
+    platform::Vec3 target{0.0f};
+    float targetRadius = 6;
+    AutoDriveState state = AutoDriveState::idle;
+    std::string failure;
+
+    // Drives `truck` along `route` (in driving order) to the circle round `stop`, which ends the
+    // route. Fails at once without a truck or a route.
+    void Drive(platform::VehicleController* truck, std::span<const platform::Vec3> route,
+               platform::Vec3 stop, float radius);
+    // Lets go of every control and stands idle.
+    void Release();
+
+    bool IsDriving() const { return state == AutoDriveState::driving; }
+    bool HasArrived() const { return state == AutoDriveState::arrived; }
+    bool HasFailed() const { return state == AutoDriveState::failed; }
+
+    // Late, so the values stand over whatever the on-screen controls wrote this frame.
+    void LateUpdate() override;
+    void OnDisable() override;
+
+private:
+    void Fail(std::string reason);
+    // The wheel value that puts the truck on an arc through `aim`.
+    float SteerTowards(const platform::VehicleController& truck, platform::Vec2 aim) const;
+    struct Pedals {
+        float throttle = 0;
+        float brake = 0;
+        float handbrake = 0;
+    };
+    // Pedals for a target speed; at a standstill the handbrake holds instead of the brake pedal,
+    // which held there would turn the gearbox to reverse.
+    Pedals PressPedals(float forwardKmh, float targetKmh) const;
+
+    AutoDrivePath path_;
+    float progress_ = 0;   // distance along the path of the truck's nearest point
+    float wheelbase_ = 0;  // m, from the steered axle to the middle of the others
+};
+
+}  // namespace game
