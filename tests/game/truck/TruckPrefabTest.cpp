@@ -1,0 +1,149 @@
+// The seven truck prefabs: each carries what the driving scene and the cab view rely on, rests
+// on its springs, and drives on the test track with figures that fit its class.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TestTrack.h"
+#include "game/cockpit/CameraSpecs.h"
+#include "game/missions/TruckCargoController.h"
+#include "platform/core/Layers.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/WheelCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Shaders.h"
+#include "platform/vehicle/VehiclePlayerInput.h"
+
+namespace game {
+namespace {
+
+using platform::Vec3;
+using platform::VehiclePlayerInput;
+
+struct TruckCase {
+    const char* model;
+    float maxSecondsToSixty;
+    float minTopKmh;
+    float maxTopKmh;
+};
+
+// From the light, quick Pelkan to the heavy, slow Orvito.
+const TruckCase kTrucks[] = {
+    {"Pelkan", 11, 125, 140}, {"Quillan", 12, 118, 133}, {"Helgar", 13, 110, 125},
+    {"Marvik", 14, 105, 120}, {"Senlow", 15, 100, 115},  {"Brunex", 16, 95, 110},
+    {"Orvito", 20, 85, 100},
+};
+
+class TruckModel : public platform::test::TestTrack,
+                   public ::testing::WithParamInterface<TruckCase> {
+protected:
+    // The model placed on the straight and settled for a second; null when it did not load.
+    platform::VehicleController* Place() {
+        truck_ = runtime_.Instantiate(std::string("Trucks/") + GetParam().model, kStraightStart,
+                                      platform::QuatIdentity());
+        if (!truck_) return nullptr;
+        RunFor(1.0f);
+        return truck_->GetComponent<platform::VehicleController>();
+    }
+
+    bool UsesShader(const platform::SceneObject& root, std::string_view shader) const {
+        for (auto* r : root.GetComponentsInChildren<platform::MeshRenderer>(true)) {
+            for (const auto& m : r->materials) {
+                if (m.shader == shader) return true;
+            }
+        }
+        return false;
+    }
+};
+
+TEST_P(TruckModel, CarriesVehicleCargoListCameraMountsAndTwoCabins) {
+    ASSERT_NE(Place(), nullptr);
+    EXPECT_EQ(truck_->name, GetParam().model);
+    EXPECT_EQ(truck_->tag, "Truck");
+    ASSERT_NE(truck_->GetComponent<TruckCargoController>(), nullptr);
+
+    const auto& vehicle = *truck_->GetComponent<platform::VehicleController>();
+    ASSERT_GE(vehicle.wheels.size(), 4u);
+    int steered = 0, driven = 0;
+    for (const auto& w : vehicle.wheels) {
+        EXPECT_TRUE(w.collider) << "a wheel entry names no wheel";
+        steered += w.steer ? 1 : 0;
+        driven += w.power ? 1 : 0;
+    }
+    EXPECT_GE(steered, 2);
+    EXPECT_GE(driven, 2);
+
+    auto colliders = truck_->GetComponentsInChildren<platform::Collider>(true);
+    ASSERT_FALSE(colliders.empty());
+    for (auto* c : colliders) EXPECT_EQ(c->Owner().tag, "Truck") << c->Owner().name;
+
+    const auto* specs = truck_->GetComponent<CameraSpecs>();
+    ASSERT_NE(specs, nullptr);
+    ASSERT_EQ(specs->listOfCamerasInfo.size(), 8u);
+    for (const CameraInfo& info : specs->listOfCamerasInfo) EXPECT_TRUE(info.target);
+    ASSERT_TRUE(specs->cabinExternal);
+    ASSERT_TRUE(specs->cabinInternal);
+    // The cab view hides the outside cabin by its layer, so all of it must be on that layer.
+    const int external = platform::Layers::NameToLayer("CabinExternal");
+    for (auto* r : specs->cabinExternal->GetComponentsInChildren<platform::MeshRenderer>(true)) {
+        EXPECT_EQ(r->Owner().layer, external) << r->Owner().name;
+    }
+    EXPECT_NE(specs->cabinInternal->Find("SteeringWheel"), nullptr);
+    EXPECT_NE(specs->cabinInternal->Find("DriverSeat"), nullptr);
+    EXPECT_TRUE(UsesShader(*specs->cabinInternal, platform::Shaders::kAlphaDiffuse));
+    EXPECT_TRUE(UsesShader(*specs->cabinExternal, platform::Shaders::kAlphaDiffuse));
+    // The cab mount sits inside the cab, above the driver's seat.
+    const Vec3 eye = specs->listOfCamerasInfo[0].target->transform.Position();
+    const Vec3 seat = specs->cabinInternal->Find("DriverSeat")->transform.Position();
+    EXPECT_GT(eye.y, seat.y + 1.0f);
+    EXPECT_NEAR(eye.x, seat.x, 0.05f);
+}
+
+TEST_P(TruckModel, RestsLevelOnItsSprings) {
+    ASSERT_NE(Place(), nullptr);
+    RunFor(3);
+    for (auto* w : truck_->GetComponentsInChildren<platform::WheelCollider>()) {
+        EXPECT_TRUE(w->IsGrounded()) << w->Owner().name;
+        EXPECT_GT(w->Compression(), 0.2f) << w->Owner().name;
+        EXPECT_LT(w->Compression(), 0.7f) << w->Owner().name;
+    }
+    EXPECT_LT(glm::length(truck_->GetComponent<platform::RigidBody>()->Velocity()), 0.05f);
+    EXPECT_GT(truck_->transform.Up().y, 0.998f);
+}
+
+TEST_P(TruckModel, ReachesSixtyTopsOutInItsClassAndBrakesStraight) {
+    platform::VehicleController* placed = Place();
+    ASSERT_NE(placed, nullptr);
+    platform::VehicleController& truck = *placed;
+    VehiclePlayerInput::throttle = 1;
+    const float toSixty = RunUntil(60, [&] { return truck.speed >= 60; });
+    RecordProperty("secondsToSixty", std::to_string(toSixty));
+    EXPECT_LE(toSixty, GetParam().maxSecondsToSixty);
+    EXPECT_GE(toSixty, 5.0f) << "a truck, not a sports car";
+
+    float top = 0;
+    RunUntil(90, [&] {
+        top = std::max(top, truck.speed);
+        return false;
+    });
+    RecordProperty("topSpeedKmh", std::to_string(top));
+    EXPECT_GE(top, GetParam().minTopKmh);
+    EXPECT_LE(top, GetParam().maxTopKmh);
+
+    VehiclePlayerInput::throttle = 0;
+    VehiclePlayerInput::brake = 1;
+    const Vec3 from = truck_->transform.Position();
+    const float stopping = RunUntil(30, [&] { return truck.speed < 0.5f; });
+    const Vec3 to = truck_->transform.Position();
+    RecordProperty("stoppingMetres", std::to_string(glm::length(to - from)));
+    EXPECT_LT(stopping, 30.0f);
+    // Braking from top speed: within what a loaded truck needs from highway speed.
+    EXPECT_LT(glm::length(to - from), top * top / 100.0f);
+    EXPECT_LT(std::abs(to.x - from.x), 1.5f) << "pulls to one side under braking";
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, TruckModel, ::testing::ValuesIn(kTrucks),
+                         [](const auto& param) { return std::string(param.param.model); });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,221 @@
+// Cab shell and interior. The shell is built from panels around the window openings rather
+// than one box, so the interior shows through the glass from outside as well.
+#include "CabinBuilder.h"
+
+#include <cmath>
+#include <utility>
+
+namespace game {
+namespace {
+
+constexpr float kPanel = 0.08f;  // thickness of the cab's panels
+constexpr float kPillar = 0.14f;
+const Colour kDark{0.13f, 0.13f, 0.14f};
+const Colour kDash{0.24f, 0.23f, 0.22f};
+const Colour kInterior{0.32f, 0.3f, 0.28f};
+const Colour kSeat{0.18f, 0.16f, 0.15f};
+const Colour kChrome{0.78f, 0.8f, 0.82f};
+
+}  // namespace
+
+CabinBuilder::CabinBuilder(const TruckModel& model, const TruckLayout& layout)
+    : model_(model), layout_(layout) {}
+
+Vec CabinBuilder::DriverEye() const {
+    return {layout_.driverX, layout_.beltLine + 0.5f, layout_.driverZ};
+}
+
+Json CabinBuilder::External() const {
+    const std::string L = "CabinExternal";
+    const TruckLayout& t = layout_;
+    const float w = model_.width, len = model_.cabLength;
+    const float midZ = (t.cabFront + t.cabBack) * 0.5f;
+    const float upper = t.cabRoof - t.beltLine;
+    const float upperY = (t.beltLine + t.cabRoof) * 0.5f;
+    const Json paint = PrefabParts::Paint(model_.paint);
+    const Json trim = PrefabParts::Paint(model_.trim);
+    const Json glass = PrefabParts::Glass(0.35f);
+
+    Json cab = PrefabParts::Group("CabinExternal", L);
+    auto add = [&](Json part) { PrefabParts::AddChild(cab, std::move(part)); };
+    add(PrefabParts::Part("Lower", L, "Cube", {0, (t.cabFloor - 0.1f + t.beltLine) * 0.5f, midZ},
+                          {w, t.beltLine - t.cabFloor + 0.1f, len}, paint));
+    add(PrefabParts::Part("Roof", L, "Cube", {0, t.cabRoof - kPanel * 0.5f, midZ}, {w, kPanel, len},
+                          paint));
+    add(PrefabParts::Part("BackWall", L, "Cube", {0, upperY, t.cabBack + kPanel * 0.5f},
+                          {w, upper, kPanel}, paint));
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (w - kPillar) * 0.5f;
+        add(PrefabParts::Part("PillarFront", L, "Cube", {x, upperY, t.cabFront - kPillar * 0.5f},
+                              {kPillar, upper, kPillar}, paint));
+        add(PrefabParts::Part("PillarBack", L, "Cube", {x, upperY, t.cabBack + kPillar * 0.5f},
+                              {kPillar, upper, kPillar}, paint));
+        add(PrefabParts::Part("SideGlass", L, "Cube", {side * (w - kPanel) * 0.5f, upperY, midZ},
+                              {kPanel * 0.5f, upper - kPanel, len - 2 * kPillar}, glass));
+        add(PrefabParts::Part(
+            "Step", L, "Cube",
+            {side * (w * 0.5f - 0.05f), t.frameTop - 0.3f, t.cabBack + len * 0.6f},
+            {0.12f, 0.06f, 0.6f}, trim));
+    }
+    add(PrefabParts::Part("Windshield", L, "Cube", {0, upperY, t.cabFront - kPanel * 0.5f},
+                          {w - 2 * kPillar, upper - kPanel, kPanel * 0.5f}, glass));
+    add(PrefabParts::Part("Stripe", L, "Cube", {0, t.beltLine - 0.18f, midZ},
+                          {w + 0.02f, 0.1f, len + 0.02f}, trim));
+    if (model_.roofRise > 0) {
+        // A sleeper roof: a fairing that rises towards the back of the cab.
+        const float rise = model_.roofRise;
+        add(PrefabParts::Part("SleeperRoof", L, "Cube",
+                              {0, t.cabRoof + rise * 0.5f, midZ - len * 0.15f},
+                              {w - 0.1f, rise, len * 0.7f}, paint));
+        add(PrefabParts::Part("Fairing", L, "Cube",
+                              {0, t.cabRoof + rise * 0.45f, midZ + len * 0.28f},
+                              {w - 0.1f, rise * 0.9f, 0.5f}, paint, {-35, 0, 0}));
+    } else {
+        add(PrefabParts::Part("Visor", L, "Cube", {0, t.cabRoof - 0.05f, t.cabFront + 0.12f},
+                              {w - 0.1f, 0.06f, 0.3f}, trim, {8, 0, 0}));
+    }
+    if (model_.cab == CabShape::CabOver) {
+        // The grille sits on the cab's own front face.
+        const Vec grille{0, (t.cabFloor + t.beltLine) * 0.5f, t.cabFront + 0.02f};
+        const Vec grilleSize{w * 0.7f, (t.beltLine - t.cabFloor) * 0.6f, 0.04f};
+        add(PrefabParts::Part("Grille", L, "Cube", grille, grilleSize, trim));
+        PrefabParts::AddSlats(cab, L, grille, grilleSize, 4, PrefabParts::Paint(kChrome));
+    }
+    for (float side : {-0.3f, 0.3f}) {
+        add(PrefabParts::Part("RoofLamp", L, "Sphere",
+                              {side * w, t.cabRoof + model_.roofRise + 0.05f, t.cabFront - 0.3f},
+                              {0.14f, 0.1f, 0.14f}, PrefabParts::Lamp({1.0f, 0.6f, 0.1f})));
+    }
+    return cab;
+}
+
+Json CabinBuilder::Mirrors() const {
+    const TruckLayout& t = layout_;
+    const float w = model_.width;
+    const Json trim = PrefabParts::Paint(model_.trim);
+    Json mirrors = PrefabParts::Group("Mirrors", "Truck");
+    for (float side : {-1.0f, 1.0f}) {
+        // On an arm ahead of the door, where the driver sees it through the side glass.
+        PrefabParts::AddChild(mirrors, PrefabParts::Part("MirrorArm", "Truck", "Cube",
+                                                         {side * (w * 0.5f + 0.12f),
+                                                          t.beltLine + 0.2f, t.cabFront - 0.15f},
+                                                         {0.28f, 0.04f, 0.04f}, trim));
+        PrefabParts::AddChild(mirrors, PrefabParts::Part("Mirror", "Truck", "Cube",
+                                                         {side * (w * 0.5f + 0.27f),
+                                                          t.beltLine + 0.35f, t.cabFront - 0.15f},
+                                                         {0.08f, 0.55f, 0.22f}, trim));
+    }
+    return mirrors;
+}
+
+Json CabinBuilder::Seat(const std::string& name, float x) const {
+    const TruckLayout& t = layout_;
+    const float z = t.driverZ + 0.15f;
+    Json seat = PrefabParts::Group(name, "Truck", {x, t.cabFloor, z});
+    const Json cloth = PrefabParts::Paint(kSeat);
+    PrefabParts::AddChild(seat, PrefabParts::Part("Base", "Truck", "Cube", {0, 0.25f, 0},
+                                                  {0.45f, 0.5f, 0.45f}, PrefabParts::Paint(kDark)));
+    PrefabParts::AddChild(seat, PrefabParts::Part("Cushion", "Truck", "Cube", {0, 0.58f, 0.02f},
+                                                  {0.58f, 0.16f, 0.58f}, cloth));
+    PrefabParts::AddChild(seat, PrefabParts::Part("Back", "Truck", "Cube", {0, 1.05f, -0.3f},
+                                                  {0.58f, 0.85f, 0.14f}, cloth, {-12, 0, 0}));
+    PrefabParts::AddChild(seat, PrefabParts::Part("Headrest", "Truck", "Cube", {0, 1.6f, -0.38f},
+                                                  {0.34f, 0.22f, 0.12f}, cloth, {-12, 0, 0}));
+    return seat;
+}
+
+Json CabinBuilder::SteeringWheel() const {
+    const TruckLayout& t = layout_;
+    // The wheel turns about its own z axis, which runs down the column into the dashboard.
+    Json wheel = PrefabParts::Group(
+        "SteeringWheel", "Truck", {t.driverX, t.cabFloor + 1.05f, t.cabFront - 0.75f}, {55, 0, 0});
+    wheel = PrefabParts::WithId("steering-wheel", wheel);
+    const Json black = PrefabParts::Paint(kDark);
+    constexpr float kRadius = 0.23f;
+    constexpr int kSegments = 16;
+    for (int i = 0; i < kSegments; ++i) {
+        const float a = static_cast<float>(i) * 2 * 3.14159265f / kSegments;
+        PrefabParts::AddChild(
+            wheel, PrefabParts::Part(
+                       "Rim", "Truck", "Cube", {kRadius * std::cos(a), kRadius * std::sin(a), 0},
+                       {0.045f, 2 * 3.14159265f * kRadius / kSegments * 1.15f, 0.045f}, black,
+                       {0, 0, a * 57.29578f}));
+    }
+    for (float angle : {0.0f, 120.0f, 240.0f}) {
+        const float a = (angle - 90) / 57.29578f;
+        PrefabParts::AddChild(
+            wheel,
+            PrefabParts::Part("Spoke", "Truck", "Cube",
+                              {kRadius * 0.5f * std::cos(a), kRadius * 0.5f * std::sin(a), 0},
+                              {0.04f, kRadius, 0.02f}, black, {0, 0, angle}));
+    }
+    PrefabParts::AddChild(
+        wheel, PrefabParts::Part("Hub", "Truck", "Cylinder", {0, 0, 0}, {0.1f, 0.05f, 0.1f},
+                                 PrefabParts::Paint(kChrome), {90, 0, 0}));
+    return wheel;
+}
+
+Json CabinBuilder::Internal() const {
+    const std::string L = "Truck";
+    const TruckLayout& t = layout_;
+    const float w = model_.width - 2 * kPanel, len = model_.cabLength - 2 * kPanel;
+    const float midZ = (t.cabFront + t.cabBack) * 0.5f;
+    const float upper = t.cabRoof - t.beltLine;
+    const float upperY = (t.beltLine + t.cabRoof) * 0.5f;
+    const Json panel = PrefabParts::Paint(kInterior);
+    const Json dark = PrefabParts::Paint(kDark);
+    const Json glass = PrefabParts::Glass(0.18f);
+
+    Json cab = PrefabParts::Group("CabinInternal", L);
+    auto add = [&](Json part) { PrefabParts::AddChild(cab, std::move(part)); };
+    add(PrefabParts::Part("Floor", L, "Cube", {0, t.cabFloor, midZ}, {w, 0.05f, len}, dark));
+    add(PrefabParts::Part("Headliner", L, "Cube", {0, t.cabRoof - kPanel - 0.03f, midZ},
+                          {w, 0.05f, len}, panel));
+    add(PrefabParts::Part("BackPanel", L, "Cube",
+                          {0, (t.cabFloor + t.cabRoof) * 0.5f, t.cabBack + kPanel + 0.03f},
+                          {w, t.cabRoof - t.cabFloor, 0.05f}, panel));
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (w * 0.5f - 0.03f);
+        add(PrefabParts::Part("DoorPanel", L, "Cube", {x, (t.cabFloor + t.beltLine) * 0.5f, midZ},
+                              {0.05f, t.beltLine - t.cabFloor, len}, panel));
+        add(PrefabParts::Part("Pillar", L, "Cube", {x, upperY, t.cabFront - kPanel - 0.07f},
+                              {0.1f, upper, 0.1f}, dark));
+        add(PrefabParts::Part("SideGlass", L, "Cube", {x, upperY, midZ}, {0.02f, upper, len - 0.2f},
+                              glass));
+    }
+    add(PrefabParts::Part("Windshield", L, "Cube", {0, upperY, t.cabFront - kPanel - 0.03f},
+                          {w, upper, 0.02f}, glass));
+    // Dashboard: a sloped top over the full width and an instrument hood before the driver.
+    const float dashY = t.beltLine - 0.05f;
+    add(PrefabParts::Part("Dashboard", L, "Cube", {0, dashY, t.cabFront - kPanel - 0.3f},
+                          {w, 0.35f, 0.55f}, PrefabParts::Paint(kDash), {-8, 0, 0}));
+    add(PrefabParts::Part("Console", L, "Cube", {0.05f, t.cabFloor + 0.4f, t.cabFront - 0.5f},
+                          {0.4f, 0.8f, 0.5f}, dark));
+    add(PrefabParts::Part("InstrumentHood", L, "Cube",
+                          {t.driverX, dashY + 0.16f, t.cabFront - kPanel - 0.45f},
+                          {0.62f, 0.12f, 0.3f}, dark));
+    // Speedometer left, tachometer right; each needle turns about its dial's local y axis.
+    for (const auto& [dx, needleId] :
+         {std::pair{-0.14f, "speedometer-needle"}, std::pair{0.14f, "tachometer-needle"}}) {
+        const Vec at{t.driverX + dx, dashY + 0.14f, t.cabFront - kPanel - 0.59f};
+        add(PrefabParts::Part("Gauge", L, "Cylinder", at, {0.2f, 0.02f, 0.2f},
+                              PrefabParts::Lamp({0.85f, 0.9f, 0.95f}), {-72, 0, 0}));
+        Json needle =
+            PrefabParts::WithId(needleId, PrefabParts::Group("Needle", L, at, {-72, 0, 0}));
+        PrefabParts::AddChild(needle, PrefabParts::Part("Pointer", L, "Cube", {0, 0.015f, 0.04f},
+                                                        {0.012f, 0.006f, 0.08f},
+                                                        PrefabParts::Lamp({0.9f, 0.15f, 0.05f})));
+        add(std::move(needle));
+    }
+    add(PrefabParts::Part("Column", L, "Cylinder",
+                          {t.driverX, t.cabFloor + 0.85f, t.cabFront - 0.61f},
+                          {0.08f, 0.45f, 0.08f}, dark, {-35, 0, 0}));
+    add(SteeringWheel());
+    add(Seat("DriverSeat", t.driverX));
+    add(Seat("PassengerSeat", -t.driverX));
+    add(PrefabParts::Part("Bunk", L, "Cube", {0, t.cabFloor + 0.45f, t.cabBack + kPanel + 0.35f},
+                          {w, 0.12f, 0.6f}, PrefabParts::Paint(model_.paint)));
+    return cab;
+}
+
+}  // namespace game

@@ -1,0 +1,300 @@
+// Frame, body, lamps and wheels of a truck.
+#include "ChassisBuilder.h"
+
+#include <algorithm>
+#include <string>
+
+namespace game {
+namespace {
+
+const Colour kFrame{0.12f, 0.12f, 0.13f};
+const Colour kTyre{0.06f, 0.06f, 0.06f};
+const Colour kRim{0.7f, 0.72f, 0.75f};
+const Colour kChrome{0.8f, 0.82f, 0.85f};
+const Colour kWood{0.55f, 0.4f, 0.22f};
+const Colour kHeadLamp{1.0f, 0.97f, 0.85f};
+const Colour kTailLamp{0.7f, 0.05f, 0.05f};
+const Colour kBrakeLamp{1.0f, 0.1f, 0.08f};
+const Colour kReverseLamp{1.0f, 1.0f, 1.0f};
+const Colour kIndicator{1.0f, 0.55f, 0.05f};
+
+}  // namespace
+
+ChassisBuilder::ChassisBuilder(const TruckModel& model, const TruckLayout& layout)
+    : model_(model), layout_(layout) {}
+
+Json ChassisBuilder::Bonnet() const {
+    const TruckLayout& t = layout_;
+    const float len = model_.bonnetLength, w = model_.width * 0.78f;
+    const float top = t.beltLine - 0.1f;
+    const float z = t.Z(len * 0.5f);
+    const Json paint = PrefabParts::Paint(model_.paint);
+    Json bonnet = PrefabParts::Group("Bonnet", "Truck");
+    auto add = [&](Json part) { PrefabParts::AddChild(bonnet, std::move(part)); };
+    add(PrefabParts::Part("Hood", "Truck", "Cube", {0, (t.frameTop + top) * 0.5f, z},
+                          {w, top - t.frameTop, len}, paint));
+    add(PrefabParts::Part("HoodTop", "Truck", "Cube", {0, top, z - 0.05f},
+                          {w - 0.1f, 0.12f, len - 0.1f}, paint, {-3, 0, 0}));
+    const Vec grille{0, (t.frameTop + top) * 0.5f + 0.05f, t.Z(0) + 0.03f};
+    const Vec grilleSize{w * 0.7f, (top - t.frameTop) * 0.8f, 0.06f};
+    add(PrefabParts::Part("Grille", "Truck", "Cube", grille, grilleSize,
+                          PrefabParts::Paint(kChrome)));
+    PrefabParts::AddSlats(bonnet, "Truck", grille, grilleSize, 5, PrefabParts::Paint(kFrame));
+    for (float side : {-1.0f, 1.0f}) {
+        // Fenders flare out over the front wheels.
+        add(PrefabParts::Part("Fender", "Truck", "Cube",
+                              {side * (model_.width * 0.5f - 0.2f), t.frameTop + 0.1f, t.AxleZ(0)},
+                              {0.42f, 0.12f, model_.wheelRadius * 2.4f}, paint));
+        add(PrefabParts::Part("AirFilter", "Truck", "Cylinder",
+                              {side * (w * 0.5f + 0.15f), top - 0.1f, t.Z(len) + 0.35f},
+                              {0.3f, 0.6f, 0.3f}, PrefabParts::Paint(kChrome)));
+    }
+    return bonnet;
+}
+
+Json ChassisBuilder::Frame() const {
+    const TruckLayout& t = layout_;
+    const float r = model_.wheelRadius;
+    const Json frame = PrefabParts::Paint(kFrame);
+    const Json chrome = PrefabParts::Paint(kChrome);
+    const Json trim = PrefabParts::Paint(model_.trim);
+    Json body = PrefabParts::Group("Frame", "Truck");
+    auto add = [&](Json part) { PrefabParts::AddChild(body, std::move(part)); };
+    const float length = t.Z(0) - t.rear;
+    const float midZ = (t.Z(0) + t.rear) * 0.5f;
+    for (float side : {-1.0f, 1.0f}) {
+        add(PrefabParts::Part("Rail", "Truck", "Cube", {side * 0.45f, t.frameTop - 0.15f, midZ},
+                              {0.12f, 0.3f, length - 0.2f}, frame));
+    }
+    add(PrefabParts::Part("Bumper", "Truck", "Cube", {0, t.frameTop - 0.3f, t.Z(0) - 0.1f},
+                          {model_.width, 0.35f, 0.25f}, trim));
+    add(PrefabParts::Part("RearBar", "Truck", "Cube", {0, r * 0.9f, t.rear + 0.1f},
+                          {model_.width - 0.2f, 0.12f, 0.12f}, frame));
+    // Fuel tank and battery box between the cab and the first driven axle.
+    const float tankZ = std::min(t.cabBack - 0.5f, t.AxleZ(model_.steeredAxles) + r + 0.7f);
+    add(PrefabParts::Part("FuelTank", "Truck", "Cylinder",
+                          {-(model_.width * 0.5f - 0.35f), t.frameTop - 0.35f, tankZ},
+                          {0.55f, 1.1f, 0.55f}, chrome, {90, 0, 0}));
+    add(PrefabParts::Part("BatteryBox", "Truck", "Cube",
+                          {model_.width * 0.5f - 0.35f, t.frameTop - 0.35f, tankZ},
+                          {0.5f, 0.5f, 0.9f}, frame));
+    if (model_.cab == CabShape::Bonnet) {
+        PrefabParts::AddChild(body, Bonnet());
+        for (float side : {-1.0f, 1.0f}) {
+            add(PrefabParts::Part(
+                "Exhaust", "Truck", "Cylinder",
+                {side * (model_.width * 0.5f - 0.1f),
+                 (t.frameTop + t.cabRoof + model_.roofRise) * 0.5f + 0.3f, t.cabBack - 0.12f},
+                {0.16f, t.cabRoof + model_.roofRise - t.frameTop + 0.4f, 0.16f}, chrome));
+        }
+    } else {
+        add(PrefabParts::Part("Exhaust", "Truck", "Cylinder",
+                              {model_.width * 0.5f - 0.15f, t.frameTop - 0.25f, tankZ - 1.0f},
+                              {0.16f, 0.8f, 0.16f}, chrome, {90, 0, 0}));
+    }
+    // Mudguards over the driven axles.
+    for (size_t a = static_cast<size_t>(model_.steeredAxles); a < model_.axles.size(); ++a) {
+        for (float side : {-1.0f, 1.0f}) {
+            add(PrefabParts::Part(
+                "Mudguard", "Truck", "Cube",
+                {side * t.WheelX(static_cast<int>(a)), 2 * r + 0.08f, t.AxleZ(static_cast<int>(a))},
+                {t.TyreWidth(static_cast<int>(a)) + 0.06f, 0.05f, 2 * r + 0.3f}, frame));
+        }
+    }
+    return body;
+}
+
+Json ChassisBuilder::Cargo() const {
+    const TruckLayout& t = layout_;
+    // The job's load: hidden until the truck is loaded at the pick-up point.
+    Json cargo = PrefabParts::Group("Cargo", "Truck");
+    cargo = PrefabParts::WithId("cargo", cargo);
+    cargo["active"] = false;
+    const float deck = t.frameTop + 0.15f;
+    const int crates = std::max(2, static_cast<int>(model_.bodyLength / 1.4f));
+    const float pitch = (model_.bodyLength - 0.4f) / static_cast<float>(crates);
+    for (int i = 0; i < crates; ++i) {
+        const float h = i % 2 == 0 ? 1.1f : 0.8f;
+        PrefabParts::AddChild(
+            cargo,
+            PrefabParts::Part(
+                "Crate", "Truck", "Cube",
+                {0, deck + h * 0.5f, t.bodyFront - 0.2f - pitch * (static_cast<float>(i) + 0.5f)},
+                {model_.width - 0.4f, h, pitch - 0.12f}, PrefabParts::Paint(kWood)));
+    }
+    return cargo;
+}
+
+Json ChassisBuilder::CargoBody() const {
+    const TruckLayout& t = layout_;
+    const float w = model_.width, len = model_.bodyLength, h = model_.bodyHeight;
+    const float midZ = (t.bodyFront + t.bodyBack) * 0.5f;
+    const float base = t.frameTop;
+    const Json paint = PrefabParts::Paint(model_.bodyPaint);
+    const Json trim = PrefabParts::Paint(model_.trim);
+    Json body = PrefabParts::Group("CargoBody", "Truck");
+    auto add = [&](Json part) { PrefabParts::AddChild(body, std::move(part)); };
+    add(PrefabParts::Part("Deck", "Truck", "Cube", {0, base + 0.07f, midZ}, {w, 0.14f, len}, trim));
+    switch (model_.body) {
+        case BodyShape::Box:
+            add(PrefabParts::Part("Box", "Truck", "Cube", {0, base + 0.14f + h * 0.5f, midZ},
+                                  {w, h, len}, paint));
+            add(PrefabParts::Part("BoxStripe", "Truck", "Cube", {0, base + 0.14f + h * 0.3f, midZ},
+                                  {w + 0.02f, 0.25f, len - 0.3f},
+                                  PrefabParts::Paint(model_.paint)));
+            add(PrefabParts::Part("Doors", "Truck", "Cube",
+                                  {0, base + 0.14f + h * 0.5f, t.bodyBack - 0.02f},
+                                  {w - 0.12f, h - 0.12f, 0.04f}, trim));
+            break;
+        case BodyShape::Flatbed:
+            for (float side : {-1.0f, 1.0f}) {
+                add(PrefabParts::Part("SideBoard", "Truck", "Cube",
+                                      {side * (w - 0.06f) * 0.5f, base + 0.14f + h * 0.25f, midZ},
+                                      {0.06f, h * 0.5f, len}, paint));
+            }
+            add(PrefabParts::Part("Headboard", "Truck", "Cube",
+                                  {0, base + 0.14f + h * 0.6f, t.bodyFront - 0.04f},
+                                  {w, h * 1.2f, 0.08f}, paint));
+            add(PrefabParts::Part("Tailboard", "Truck", "Cube",
+                                  {0, base + 0.14f + h * 0.25f, t.bodyBack + 0.03f},
+                                  {w, h * 0.5f, 0.06f}, paint));
+            break;
+        case BodyShape::Tanker: {
+            const float d = std::min(w, h);
+            add(PrefabParts::Part("Tank", "Truck", "Cylinder", {0, base + 0.2f + d * 0.5f, midZ},
+                                  {d, len - d * 0.5f, d}, paint, {90, 0, 0}));
+            for (float end : {1.0f, -1.0f}) {
+                add(PrefabParts::Part(
+                    "TankEnd", "Truck", "Sphere",
+                    {0, base + 0.2f + d * 0.5f, midZ + end * (len - d * 0.5f) * 0.5f},
+                    {d, d, d * 0.5f}, paint));
+            }
+            add(PrefabParts::Part("Walkway", "Truck", "Cube", {0, base + 0.2f + d + 0.03f, midZ},
+                                  {0.5f, 0.05f, len * 0.8f}, trim));
+            for (float k : {-0.3f, 0.0f, 0.3f}) {
+                add(PrefabParts::Part(
+                    "Band", "Truck", "Cylinder", {0, base + 0.2f + d * 0.5f, midZ + k * len},
+                    {d + 0.04f, 0.12f, d + 0.04f}, PrefabParts::Paint(kChrome), {90, 0, 0}));
+            }
+            break;
+        }
+    }
+    if (model_.body != BodyShape::Tanker) PrefabParts::AddChild(body, Cargo());
+    return body;
+}
+
+Json ChassisBuilder::Lamps() const {
+    const TruckLayout& t = layout_;
+    const float w = model_.width;
+    const float frontY = model_.cab == CabShape::CabOver ? t.frameTop - 0.1f : t.frameTop + 0.35f;
+    const float frontZ = t.Z(0) + 0.02f;
+    const float rearY = t.frameTop - 0.2f;
+    Json lamps = PrefabParts::Group("Lamps", "Truck");
+    // Lamps switched by the cabin controls carry an id and start switched off.
+    auto group = [&](const std::string& name, const std::string& id, Colour colour, auto place) {
+        Json g = PrefabParts::Group(name, "Truck");
+        if (!id.empty()) {
+            g = PrefabParts::WithId(id, g);
+            g["active"] = false;
+        }
+        for (float side : {-1.0f, 1.0f}) {
+            PrefabParts::AddChild(g, place(side, PrefabParts::Lamp(colour)));
+        }
+        PrefabParts::AddChild(lamps, std::move(g));
+    };
+    group("HeadLights", "", kHeadLamp, [&](float side, const Json& m) {
+        return PrefabParts::Part("Lamp", "Truck", "Cylinder",
+                                 {side * (w * 0.5f - 0.35f), frontY, frontZ}, {0.3f, 0.06f, 0.22f},
+                                 m, {90, 0, 0});
+    });
+    group("TailLights", "", kTailLamp, [&](float side, const Json& m) {
+        return PrefabParts::Part("Lamp", "Truck", "Cube",
+                                 {side * (w * 0.5f - 0.2f), rearY, t.rear - 0.02f},
+                                 {0.25f, 0.12f, 0.04f}, m);
+    });
+    group("BrakeLights", "brake-lights", kBrakeLamp, [&](float side, const Json& m) {
+        return PrefabParts::Part("Lamp", "Truck", "Cube",
+                                 {side * (w * 0.5f - 0.2f), rearY, t.rear - 0.04f},
+                                 {0.26f, 0.13f, 0.04f}, m);
+    });
+    group("ReverseLights", "reverse-lights", kReverseLamp, [&](float side, const Json& m) {
+        return PrefabParts::Part("Lamp", "Truck", "Cube",
+                                 {side * (w * 0.5f - 0.5f), rearY, t.rear - 0.02f},
+                                 {0.14f, 0.12f, 0.04f}, m);
+    });
+    for (float side : {-1.0f, 1.0f}) {
+        Json g = PrefabParts::WithId(
+            side < 0 ? "indicator-left" : "indicator-right",
+            PrefabParts::Group(side < 0 ? "IndicatorLeft" : "IndicatorRight", "Truck"));
+        PrefabParts::AddChild(
+            g, PrefabParts::Part("Front", "Truck", "Cube",
+                                 {side * (w * 0.5f - 0.06f), frontY, frontZ - 0.02f},
+                                 {0.1f, 0.1f, 0.08f}, PrefabParts::Lamp(kIndicator)));
+        PrefabParts::AddChild(
+            g, PrefabParts::Part("Rear", "Truck", "Cube",
+                                 {side * (w * 0.5f - 0.06f), rearY, t.rear - 0.02f},
+                                 {0.1f, 0.12f, 0.04f}, PrefabParts::Lamp(kIndicator)));
+        PrefabParts::AddChild(lamps, std::move(g));
+    }
+    return lamps;
+}
+
+Json ChassisBuilder::Wheels(const VehicleTuning& tuning, Json& ids) const {
+    const TruckLayout& t = layout_;
+    const float r = model_.wheelRadius;
+    Json wheels = PrefabParts::Group("Wheels", "Truck");
+    for (int a = 0; a < static_cast<int>(model_.axles.size()); ++a) {
+        for (float side : {-1.0f, 1.0f}) {
+            const std::string id = "wheel-" + std::to_string(a + 1) + (side < 0 ? "l" : "r");
+            Json wheel =
+                PrefabParts::Group(id, "Truck", {side * t.WheelX(a), t.wheelMountY, t.AxleZ(a)});
+            wheel = PrefabParts::WithId(id, wheel);
+            wheel["components"] = Json::array({tuning.WheelCollider()});
+            // The tyre hangs where the spring holds it under the empty truck.
+            const float drop = r - t.wheelMountY;
+            const float tw = t.TyreWidth(a);
+            PrefabParts::AddChild(wheel, PrefabParts::Part("Tyre", "Truck", "Cylinder",
+                                                           {0, drop, 0}, {2 * r, tw, 2 * r},
+                                                           PrefabParts::Paint(kTyre), {0, 0, 90}));
+            PrefabParts::AddChild(
+                wheel, PrefabParts::Part("Rim", "Truck", "Cylinder", {side * 0.01f, drop, 0},
+                                         {1.2f * r, tw + 0.01f, 1.2f * r}, PrefabParts::Paint(kRim),
+                                         {0, 0, 90}));
+            PrefabParts::AddChild(
+                wheel, PrefabParts::Part("Hub", "Truck", "Cylinder", {side * 0.02f, drop, 0},
+                                         {0.35f * r, tw + 0.04f, 0.35f * r},
+                                         PrefabParts::Paint(kFrame), {0, 0, 90}));
+            PrefabParts::AddChild(wheels, std::move(wheel));
+            ids.push_back(id);
+        }
+    }
+    return wheels;
+}
+
+Json ChassisBuilder::Colliders() const {
+    const TruckLayout& t = layout_;
+    const float w = model_.width;
+    Json colliders = PrefabParts::Group("Colliders", "Truck");
+    auto add = [&](Json part) { PrefabParts::AddChild(colliders, std::move(part)); };
+    const float frameBottom = t.frameTop - 0.45f;
+    add(PrefabParts::BoxCollider("Chassis",
+                                 {0, (frameBottom + t.frameTop) * 0.5f, (t.Z(0) + t.rear) * 0.5f},
+                                 {w, t.frameTop - frameBottom, t.Z(0) - t.rear}));
+    add(PrefabParts::BoxCollider(
+        "Cab",
+        {0, (t.frameTop + t.cabRoof + model_.roofRise) * 0.5f, (t.cabFront + t.cabBack) * 0.5f},
+        {w, t.cabRoof + model_.roofRise - t.frameTop, model_.cabLength}));
+    if (model_.bonnetLength > 0) {
+        add(PrefabParts::BoxCollider(
+            "Bonnet", {0, (t.frameTop + t.beltLine) * 0.5f, t.Z(model_.bonnetLength * 0.5f)},
+            {w * 0.8f, t.beltLine - t.frameTop, model_.bonnetLength}));
+    }
+    const float h =
+        model_.body == BodyShape::Flatbed ? model_.bodyHeight * 1.2f : model_.bodyHeight;
+    add(PrefabParts::BoxCollider(
+        "CargoBody", {0, t.frameTop + 0.14f + h * 0.5f, (t.bodyFront + t.bodyBack) * 0.5f},
+        {w, h + 0.14f, model_.bodyLength}));
+    return colliders;
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+// One truck prefab from its model.
+#include "TruckBuilder.h"
+
+#include "CabinBuilder.h"
+#include "CameraMounts.h"
+#include "ChassisBuilder.h"
+#include "TruckLayout.h"
+#include "VehicleTuning.h"
+
+namespace game {
+
+Json TruckBuilder::Build() const {
+    const TruckLayout layout(model_);
+    const VehicleTuning tuning(model_, layout);
+    const CabinBuilder cabin(model_, layout);
+    const ChassisBuilder chassis(model_, layout);
+    const CameraMounts cameras(model_, layout, cabin.DriverEye());
+
+    Json wheelIds = Json::array();
+    Json wheels = chassis.Wheels(tuning, wheelIds);
+
+    Json root;
+    root["name"] = model_.name;
+    root["tag"] = "Truck";
+    root["layer"] = "Truck";
+    root["components"] = Json::array({
+        tuning.RigidBody(),
+        tuning.Vehicle(wheelIds),
+        // The truck's copies of its jobs come with the mission content.
+        {{"type", "TruckCargoController"}, {"fields", {{"listOfMissions", Json::array()}}}},
+        cameras.Specs(),
+    });
+    Json external = cabin.External();
+    external = PrefabParts::WithId("cabin-external", external);
+    Json internal = cabin.Internal();
+    internal = PrefabParts::WithId("cabin-internal", internal);
+    PrefabParts::AddChild(root, chassis.Colliders());
+    PrefabParts::AddChild(root, std::move(wheels));
+    PrefabParts::AddChild(root, chassis.Frame());
+    PrefabParts::AddChild(root, chassis.CargoBody());
+    PrefabParts::AddChild(root, chassis.Lamps());
+    PrefabParts::AddChild(root, std::move(external));
+    PrefabParts::AddChild(root, cabin.Mirrors());
+    PrefabParts::AddChild(root, std::move(internal));
+    PrefabParts::AddChild(root, cameras.Points());
+    return root;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// longhaul_truckgen: writes the truck prefabs Trucks/<Model>.json from the model table.
+#include <CLI/CLI.hpp>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#include "TruckBuilder.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Writes the truck prefabs of the store's seven models."};
+    std::string out;
+    std::string only;
+    app.add_option("--out", out, "folder to write <Model>.json into (content/resources/Trucks)")
+        ->required();
+    app.add_option("--model", only, "write only this model");
+    CLI11_PARSE(app, argc, argv);
+
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    int written = 0;
+    for (const game::TruckModel& model : game::TruckModels()) {
+        if (!only.empty() && model.name != only) continue;
+        const auto path = std::filesystem::path(out) / (model.name + ".json");
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << game::TruckBuilder(model).Build().dump(1) << '\n';
+        if (!file) {
+            std::cerr << "cannot write " << path << '\n';
+            return 1;
+        }
+        ++written;
+    }
+    if (written == 0) {
+        std::cerr << "no model named '" << only << "'\n";
+        return 1;
+    }
+    return 0;
+}
