@@ -58,13 +58,6 @@ float Wheelbase(const platform::VehicleController& truck) {
     return base > 0.5f ? base : kFallbackWheelbase;
 }
 
-// The steering lock the vehicle allows at a speed, in degrees.
-float SteerLimit(const platform::VehicleController& truck) {
-    const float blend =
-        std::clamp(truck.speed / std::max(truck.highSpeedSteerAngleAtSpeed, 1.0f), 0.0f, 1.0f);
-    return truck.maxSteerAngle + (truck.highSpeedSteerAngle - truck.maxSteerAngle) * blend;
-}
-
 }  // namespace
 
 void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platform::Vec3> route,
@@ -115,7 +108,7 @@ float AutoDriver::SteerTowards(const platform::VehicleController& truck, platfor
     const float curvature = 2.0f * side / distanceSquared;
     if (glm::dot(offset, forward) < 0.0f) return side >= 0.0f ? 1.0f : -1.0f;
     const float angle = glm::degrees(std::atan(curvature * wheelbase_));
-    return angle / std::max(SteerLimit(truck), 1.0f);
+    return angle / std::max(truck.SteerLimit(), 1.0f);
 }
 
 AutoDriver::Pedals AutoDriver::PressPedals(float forwardKmh, float targetKmh) const {

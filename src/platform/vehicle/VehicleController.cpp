@@ -109,10 +109,7 @@ void VehicleController::FixedUpdate() {
     for (const VehicleWheel& w : wheels) powered += w.power && w.collider ? 1 : 0;
     const float wheelTorque = powered ? engineTorque * ratio / static_cast<float>(powered) : 0;
 
-    const float kmh = speed;
-    const float steerBlend =
-        std::clamp(kmh / std::max(highSpeedSteerAngleAtSpeed, 1.0f), 0.0f, 1.0f);
-    const float steerLimit = maxSteerAngle + (highSpeedSteerAngle - maxSteerAngle) * steerBlend;
+    const float steerLimit = SteerLimit();
     for (const VehicleWheel& w : wheels) {
         WheelCollider* c = w.collider.Get();
         if (!c) continue;
@@ -125,6 +122,11 @@ void VehicleController::FixedUpdate() {
 
     brakeLightsOn = braking >= 0.1f;
     reverseLightsOn = direction < 0;
+}
+
+float VehicleController::SteerLimit() const {
+    const float blend = std::clamp(speed / std::max(highSpeedSteerAngleAtSpeed, 1.0f), 0.0f, 1.0f);
+    return maxSteerAngle + (highSpeedSteerAngle - maxSteerAngle) * blend;
 }
 
 LONGHAUL_REGISTER_TYPE(VehicleController) {

@@ -32,6 +32,9 @@ public:
     float maxSteerAngle = 35;        // degrees at a standstill
     float highSpeedSteerAngle = 8;   // degrees at and above highSpeedSteerAngleAtSpeed
     float highSpeedSteerAngleAtSpeed = 100;  // km/h
+    // The steering lock at the current speed, in degrees: from maxSteerAngle at rest down to
+    // highSpeedSteerAngle.
+    float SteerLimit() const;
     float dragCoefficient = 3.4f;    // N per (m/s) squared
     float rollingResistance = 0.012f;  // share of the weight
 
