@@ -441,11 +441,7 @@ void Runtime::SwitchTo(std::unique_ptr<Scene> scene) {
 void Runtime::MakeLive(Scene& scene) {
     scene.live_ = true;
     // Registration first so that Awake can find every object of the scene.
-    scene.ForEachObject([&](SceneObject& o) {
-        for (const auto& c : o.components_) {
-            if (c->WantsFrameHooks()) updatables_.push_back(c.get());
-        }
-    });
+    for (const auto& root : scene.roots_) RegisterUpdatables(*root);
     // Roots that an Awake sends to the whole-run scene leave the list: take it first.
     std::vector<Ref<SceneObject>> roots;
     for (const auto& r : scene.roots_) roots.emplace_back(r.get());
@@ -562,30 +558,22 @@ SceneObject* Runtime::Instantiate(std::string_view prefabPath, SceneObject* pare
     if (parent) {
         parent->children_.push_back(std::move(tree));
         made->parent_ = parent;
-        if (made->IsLive()) {
-            std::function<void(SceneObject&)> reg = [&](SceneObject& o) {
-                for (const auto& c : o.components_) {
-                    if (c->WantsFrameHooks()) updatables_.push_back(c.get());
-                }
-                for (const auto& ch : o.children_) reg(*ch);
-            };
-            reg(*made);
-            WakeSubtree(*made);
-        }
     } else {
-        Scene& scene = ActiveScene();
-        scene.roots_.push_back(std::move(tree));
-        made->scene_ = &scene;
-        std::function<void(SceneObject&)> reg = [&](SceneObject& o) {
-            for (const auto& c : o.components_) {
-                if (c->WantsFrameHooks()) updatables_.push_back(c.get());
-            }
-            for (const auto& ch : o.children_) reg(*ch);
-        };
-        reg(*made);
-        if (scene.IsLive()) WakeSubtree(*made);
+        ActiveScene().AddRoot(std::move(tree));
+    }
+    // Under an object of a scene still being built, MakeLive registers and wakes it later.
+    if (made->IsLive()) {
+        RegisterUpdatables(*made);
+        WakeSubtree(*made);
     }
     return made;
+}
+
+void Runtime::RegisterUpdatables(SceneObject& object) {
+    for (const auto& c : object.components_) {
+        if (c->WantsFrameHooks()) updatables_.push_back(c.get());
+    }
+    for (const auto& child : object.children_) RegisterUpdatables(*child);
 }
 
 SceneObject* Runtime::Instantiate(std::string_view prefabPath, Vec3 position, Quat rotation,

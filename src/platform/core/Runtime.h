@@ -166,6 +166,7 @@ private:
     void SwitchTo(std::unique_ptr<Scene> scene);
     void UnloadAll();
     void MakeLive(Scene& scene);
+    void RegisterUpdatables(SceneObject& object);
     void WakeSubtree(SceneObject& object);
     void WakeComponent(Component& c);
     void TearDown(SceneObject& object);
