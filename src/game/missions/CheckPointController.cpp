@@ -8,6 +8,7 @@
 #include "game/cockpit/DashBoard.h"
 #include "game/core/Constants.h"
 #include "game/core/GameController.h"
+#include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
@@ -66,6 +67,9 @@ void CheckPointController::ReportStop() const {
 }
 
 void CheckPointController::CalculateRoute() {
+    // A checkpoint placed from outside the city's prefab cannot name its waypoints; the road
+    // point nearest to the volume serves it.
+    if (!waypoint) waypoint = RouteCalculator::GetNearestWaypoint(GetTransform().Position(), {});
     if (GameController::Instance) GameController::Instance->CauculateRoute(waypoint);
 }
 

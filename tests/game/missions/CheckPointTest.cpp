@@ -7,6 +7,7 @@
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
 #include "game/missions/CheckPointController.h"
+#include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "game/truck/FuelController.h"
 #include "platform/core/Time.h"
@@ -172,6 +173,24 @@ TEST_F(CheckPointTest, TheRouteIsAskedForFiveSecondsAfterSwitchingOn) {
     EXPECT_FALSE(controller->currentWaypoint);
     Frames(10);
     EXPECT_EQ(controller->currentWaypoint.Get(), delivery->waypoint.Get());
+}
+
+TEST_F(CheckPointTest, WithoutAWaypointTheRoadPointNearestTheVolumeIsAskedFor) {
+    SceneObject& roads = runtime.CreateObject("Route Calculator");
+    roads.AddComponent<RouteCalculator>();
+    Waypoint* nearest = nullptr;
+    for (const platform::Vec3& at : {platform::Vec3{0, 0, 0}, {4, 0, 46}, {0, 0, 100}}) {
+        SceneObject& node = roads.CreateChild("Waypoint");
+        node.transform.localPosition = at;
+        Waypoint& waypoint = node.AddComponent<Waypoint>();
+        if (at.z == 46) nearest = &waypoint;
+    }
+    Frames(1);
+    delivery->Owner().SetActive(true);
+    Frames(static_cast<int>(CheckPointController::kRouteDelay / platform::Time::kFixedDeltaTime) +
+           5);
+    EXPECT_EQ(delivery->waypoint.Get(), nearest);
+    EXPECT_EQ(controller->currentWaypoint.Get(), nearest);
 }
 
 }  // namespace
