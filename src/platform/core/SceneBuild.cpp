@@ -1,5 +1,6 @@
 // Scene and prefab files to object trees: objects and components first, fields second, so a
-// reference may name any object of the same file.
+// reference may name any object of the same file, or ("a/b") object "b" inside the prefab
+// instance with id "a".
 #include "SceneBuild.h"
 
 #include <unordered_map>
@@ -13,6 +14,7 @@ namespace platform {
 namespace {
 
 constexpr int kMaxDepth = 200;
+constexpr int kMaxIncludeDepth = 16;
 
 const char* const kObjectKeys[] = {"id", "name", "tag", "layer", "active", "transform", "components", "children"};
 const char* const kPrefabKeys[] = {"prefab", "id", "name", "tag", "layer", "active", "transform"};
@@ -25,10 +27,54 @@ bool KnownKey(const std::string& key, const char* const (&keys)[N]) {
     return false;
 }
 
+// A field value {"include": "Some/Resource"} stands for that JSON resource, so generated data
+// (a job list, say) can live in its own file; references inside resolve where it is included.
+bool IsInclude(const Json& value) {
+    return value.is_object() && value.size() == 1 && value.contains("include");
+}
+
+bool HasInclude(const Json& value) {
+    if (IsInclude(value)) return true;
+    if (!value.is_structured()) return false;
+    for (const Json& element : value) {
+        if (HasInclude(element)) return true;
+    }
+    return false;
+}
+
+bool ExpandIncludes(Json& value, int depth, std::string& error) {
+    if (IsInclude(value)) {
+        if (depth >= kMaxIncludeDepth) {
+            error = "includes nested too deeply";
+            return false;
+        }
+        if (!value["include"].is_string()) {
+            error = "\"include\" must be a resource path";
+            return false;
+        }
+        const std::string path = value["include"].get<std::string>();
+        std::string loadError;
+        const Json* included = Resources::Prefab(path, &loadError);
+        if (!included) {
+            error = "include: " + loadError;
+            return false;
+        }
+        value = *included;
+        return ExpandIncludes(value, depth + 1, error);
+    }
+    if (!value.is_structured()) return true;
+    for (Json& element : value) {
+        if (!ExpandIncludes(element, depth, error)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 struct SceneBuild::Scope : ReferenceResolver {
     std::unordered_map<std::string, SceneObject*> ids;
+    // Scopes of the prefab instances that have an id in this one.
+    std::unordered_map<std::string, Scope*> instances;
 
     SceneObject* ResolveObject(const Json& reference, std::string& error) override {
         if (!reference.is_object() || !reference.contains("ref") || !reference["ref"].is_string()) {
@@ -36,12 +82,17 @@ struct SceneBuild::Scope : ReferenceResolver {
             return nullptr;
         }
         const std::string id = reference["ref"].get<std::string>();
-        auto it = ids.find(id);
-        if (it == ids.end()) {
-            error = "dangling reference to id '" + id + "'";
-            return nullptr;
-        }
-        return it->second;
+        SceneObject* found = Find(id);
+        if (!found) error = "dangling reference to id '" + id + "'";
+        return found;
+    }
+
+    SceneObject* Find(const std::string& id) const {
+        if (auto it = ids.find(id); it != ids.end()) return it->second;
+        const std::size_t slash = id.find('/');
+        if (slash == std::string::npos) return nullptr;
+        auto instance = instances.find(id.substr(0, slash));
+        return instance == instances.end() ? nullptr : instance->second->Find(id.substr(slash + 1));
     }
 };
 
@@ -157,7 +208,11 @@ std::unique_ptr<SceneObject> SceneBuild::BuildObject(const Json& node, const std
             return nullptr;
         }
         scopes_.push_back(std::make_unique<Scope>());
-        object = BuildObject(*prefab, parentPath, "prefab '" + prefabPath + "'", *scopes_.back(), depth + 1);
+        Scope& inner = *scopes_.back();
+        if (node.contains("id") && node["id"].is_string()) {
+            scope.instances[node["id"].get<std::string>()] = &inner;
+        }
+        object = BuildObject(*prefab, parentPath, "prefab '" + prefabPath + "'", inner, depth + 1);
         if (!object) return nullptr;
         if (node.contains("name")) object->name = name;
     } else {
@@ -298,7 +353,17 @@ bool SceneBuild::ApplyFields(const PendingFields& p) {
         }
         FieldContext ctx;
         ctx.resolver = p.scope;
-        if (!field->set(p.component, it.value(), ctx)) {
+        const Json* value = &it.value();
+        Json expanded;
+        if (HasInclude(*value)) {
+            expanded = *value;
+            if (!ExpandIncludes(expanded, 0, ctx.error)) {
+                Fail(p.label, p.objectPath, typeName + "." + it.key() + ": " + ctx.error);
+                return false;
+            }
+            value = &expanded;
+        }
+        if (!field->set(p.component, *value, ctx)) {
             Fail(p.label, p.objectPath, typeName + "." + it.key() + ": " + ctx.error);
             return false;
         }

@@ -17,12 +17,16 @@ namespace platform::test {
 struct Beacon : Behaviour {
     float speed = 0;
     Ref<Beacon> target;
+    std::vector<Ref<Beacon>> targets;
     int updates = 0;
     void Update() override { ++updates; }
 };
 
 LONGHAUL_REGISTER_TYPE(Beacon) {
-    type.Base<Behaviour>().Field("speed", &Beacon::speed).Field("target", &Beacon::target);
+    type.Base<Behaviour>()
+        .Field("speed", &Beacon::speed)
+        .Field("target", &Beacon::target)
+        .Field("targets", &Beacon::targets);
 }
 
 namespace {
@@ -96,7 +100,17 @@ TEST_F(SceneFileTest, EachFaultNamesFileObjectAndFieldAndKeepsTheRunningScene) {
         {"MissingPrefab", R"({"objects":[{"prefab":"Props/Nothing","name":"P"}]})", {"/P", "no prefab named"}},
         {"NotAnObject", R"([1,2,3])", {"NotAnObject.json"}},
         {"BadLayer", R"({"objects":[{"name":"A","layer":"Nowhere"}]})", {"/A", "layer"}},
+        {"DanglingPath", R"({"objects":[{"prefab":"Props/Cone","id":"c"},
+            {"name":"A","components":[{"type":"Beacon","fields":{"target":{"ref":"c/zz"}}}]}]})",
+         {"/A", "Beacon.target", "dangling reference to id 'c/zz'"}},
+        {"MissingInclude", R"({"objects":[{"name":"A","components":[{"type":"Beacon",
+            "fields":{"targets":{"include":"Props/Nothing"}}}]}]})",
+         {"/A", "Beacon.targets", "include", "Props/Nothing"}},
+        {"IncludeLoop", R"({"objects":[{"name":"A","components":[{"type":"Beacon",
+            "fields":{"targets":{"include":"Props/Loop"}}}]}]})",
+         {"/A", "Beacon.targets", "nested too deeply"}},
     };
+    Write("resources/Props/Loop.json", R"([{"include":"Props/Loop"}])");
     ASSERT_TRUE(runtime->LoadSceneNow("Good"));
     Beacon* running = runtime->FindByPath("/A")->GetComponent<Beacon>();
     for (const Case& c : cases) {
@@ -116,6 +130,25 @@ TEST_F(SceneFileTest, EachFaultNamesFileObjectAndFieldAndKeepsTheRunningScene) {
     int before = running->updates;
     runtime->Tick(1.0 / 60);
     EXPECT_EQ(running->updates, before + 1) << "the scene that was running goes on";
+}
+
+TEST_F(SceneFileTest, IdPathsReachIntoPrefabInstancesAndIncludesResolveWhereIncluded) {
+    // Cone nested in Pair nested in the scene: "pair/left/root" goes two instances deep.
+    Write("resources/Props/Pair.json", R"({"name":"Pair","children":[
+        {"prefab":"Props/Cone","id":"left","name":"Left"},
+        {"prefab":"Props/Cone","id":"right","name":"Right"}]})");
+    Write("resources/Props/Targets.json", R"([{"ref":"pair/right/root"},{"ref":"own"}])");
+    Write("scenes/Paths.json", R"({"objects":[
+        {"prefab":"Props/Pair","id":"pair","name":"P"},
+        {"id":"own","name":"Own","components":[{"type":"Beacon"}]},
+        {"name":"A","components":[{"type":"Beacon","fields":{
+            "target":{"ref":"pair/left/root"},"targets":{"include":"Props/Targets"}}}]}]})");
+    ASSERT_TRUE(runtime->LoadSceneNow("Paths"));
+    const Beacon* a = runtime->FindByPath("/A")->GetComponent<Beacon>();
+    EXPECT_EQ(a->target.Get(), runtime->FindByPath("/P/Left")->GetComponent<Beacon>());
+    ASSERT_EQ(a->targets.size(), 2u);
+    EXPECT_EQ(a->targets[0].Get(), runtime->FindByPath("/P/Right")->GetComponent<Beacon>());
+    EXPECT_EQ(a->targets[1].Get(), runtime->FindByPath("/Own")->GetComponent<Beacon>());
 }
 
 TEST_F(SceneFileTest, BackgroundLoadHoldsTheSwitchUntilAllowed) {
