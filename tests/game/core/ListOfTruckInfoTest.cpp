@@ -1,11 +1,13 @@
 // The truck catalogue: prices by type, its reflected fields, and its life across scenes.
 #include <gtest/gtest.h>
 
+#include "game/core/Constants.h"
 #include "game/core/ListOfTruckInfo.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
 #include "tests/platform/settings/TemporaryFolder.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace game {
@@ -84,6 +86,30 @@ TEST(ListOfTruckInfoSceneTest, CataloguesInSceneDataWakeAndSurvive) {
     EXPECT_EQ(ListOfTruckInfo::Instance->GetTruckPrice(VehicleType::pelkan), 200);
     runtime.NewScene("WorkShop");
     EXPECT_EQ(runtime.FindObjectsOfType<ListOfTruckInfo>().size(), 2u);
+}
+
+// The shipped catalogue: each of the seven models once, by name, and a new player's cash buys
+// the cheapest (and only that one, so the next truck is something to drive jobs for).
+TEST(ShippedTruckCatalogueTest, ListsEveryModelOnceAndANewPlayerAffordsOnlyTheCheapest) {
+    platform::Runtime runtime{{.contentDir = LONGHAUL_SOURCE_DIR "/content"}};
+    runtime.NewScene("TruckStore");
+    ASSERT_NE(runtime.Instantiate("Boot/TruckCatalogue"), nullptr);
+    ASSERT_TRUE(ListOfTruckInfo::Instance);
+    const std::vector<TruckInfo>& info = ListOfTruckInfo::Instance->info;
+    ASSERT_EQ(info.size(), 7u);
+    int affordable = 0;
+    for (int model = 0; model < 7; ++model) {
+        const auto type = static_cast<VehicleType>(model);
+        const auto entry = std::find_if(info.begin(), info.end(),
+                                        [type](const TruckInfo& t) { return t.vehicleType == type; });
+        ASSERT_NE(entry, info.end()) << EnumName(type);
+        std::string lower = entry->name;
+        std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
+        EXPECT_EQ(lower, EnumName(type));
+        EXPECT_GT(entry->price, 0) << entry->name;
+        if (entry->price <= Constants::INITIAL_AVAILABLE_CASH) ++affordable;
+    }
+    EXPECT_EQ(affordable, 1);
 }
 
 }  // namespace
