@@ -26,8 +26,9 @@ Json TruckBuilder::Build() const {
     root["components"] = Json::array({
         tuning.RigidBody(),
         tuning.Vehicle(wheelIds),
-        // The truck's copies of its jobs come with the mission content.
-        {{"type", "TruckCargoController"}, {"fields", {{"listOfMissions", Json::array()}}}},
+        // The truck's copies of its jobs are written by the job generator.
+        {{"type", "TruckCargoController"},
+         {"fields", {{"listOfMissions", {{"include", "Jobs/Cargo" + model_.name}}}}}},
         cameras.Specs(),
     });
     Json external = cabin.External();

@@ -1,0 +1,29 @@
+// The job files, all made from one choice of jobs.
+#include "JobGenerator.h"
+
+#include "JobMissions.h"
+#include "JobObjects.h"
+#include "JobPlan.h"
+#include "PrefabText.h"
+#include "TruckFleet.h"
+
+namespace game::jobgen {
+
+JobFiles JobGenerator::Generate(const std::string& placesText) {
+    JobFiles out;
+    const std::vector<Job> jobs = JobPlan::Choose(placesText, out.error);
+    if (jobs.empty()) return out;
+    out.files.emplace_back("World/Jobs.json",
+                           citygen::PrefabText::Format(JobObjects::Prefab(jobs)));
+    out.files.emplace_back("Jobs/SceneMissions.json",
+                           JobMissions::ListText(JobMissions::SceneCopies(jobs)));
+    const auto& trucks = TruckFleet::Models();
+    for (std::size_t t = 0; t < trucks.size(); ++t) {
+        const auto offers = TruckFleet::Offers(static_cast<int>(t), jobs);
+        out.files.emplace_back("Jobs/Cargo" + trucks[t].name + ".json",
+                               JobMissions::ListText(JobMissions::TruckCopies(trucks[t], offers)));
+    }
+    return out;
+}
+
+}  // namespace game::jobgen

@@ -1,0 +1,123 @@
+// Job choice: each job starts at the next spawn point, loads at the nearest stop no job loads at
+// yet, and unloads at the nearest stop far enough away, the later jobs going further.
+#include "JobPlan.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <numeric>
+
+#include "TruckFleet.h"
+
+namespace game::jobgen {
+namespace {
+
+double Distance(const JobPlace& a, const JobPlace& b) { return std::hypot(a.x - b.x, a.z - b.z); }
+
+// Stop indices from nearest to furthest; ties keep the file's order.
+std::vector<std::size_t> ByDistance(const std::vector<JobPlace>& stops, const JobPlace& from) {
+    std::vector<std::size_t> order(stops.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return Distance(stops[a], from) < Distance(stops[b], from);
+    });
+    return order;
+}
+
+std::string Upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool IsVector(const Json& value) {
+    return value.is_array() && value.size() == 3 &&
+           std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); });
+}
+
+}  // namespace
+
+int JobPlan::Reward(double metres) {
+    return static_cast<int>(std::nearbyint((800.0 + 2.5 * metres) / 50.0)) * 50;
+}
+
+std::optional<JobPlace> JobPlan::ReadPlace(const Json& place, bool isStop, std::string& error) {
+    if (!place.is_object() || !place.contains("position") || !IsVector(place["position"]) ||
+        !place.contains("heading") || !place["heading"].is_number() ||
+        !place.contains("waypoint") || !place["waypoint"].is_string() ||
+        (isStop && (!place.contains("kerb") || !IsVector(place["kerb"])))) {
+        error = std::string("a ") + (isStop ? "stop" : "spawn point") +
+                " needs waypoint, position, heading" + (isStop ? " and kerb" : "") + ": " +
+                place.dump();
+        return std::nullopt;
+    }
+    JobPlace out;
+    out.waypoint = place["waypoint"].get<std::string>();
+    out.position = place["position"];
+    out.x = place["position"][0].get<double>();
+    out.z = place["position"][2].get<double>();
+    out.heading = place["heading"].get<double>();
+    if (isStop) out.kerb = place["kerb"];
+    return out;
+}
+
+std::vector<Job> JobPlan::Choose(const std::string& placesText, std::string& error) {
+    const Json places = Json::parse(placesText, nullptr, false);
+    if (places.is_discarded() || !places.is_object() || !places.contains("stops") ||
+        !places["stops"].is_array() || !places.contains("spawnPoints") ||
+        !places["spawnPoints"].is_array()) {
+        error =
+            "the places file must be a JSON object with the arrays stops and "
+            "spawnPoints";
+        return {};
+    }
+    std::vector<JobPlace> stops;
+    std::vector<JobPlace> spawns;
+    for (const auto& [list, isStop, out] : {std::tuple{&places["stops"], true, &stops},
+                                            std::tuple{&places["spawnPoints"], false, &spawns}}) {
+        for (const Json& place : *list) {
+            std::optional<JobPlace> read = ReadPlace(place, isStop, error);
+            if (!read) return {};
+            out->push_back(std::move(*read));
+        }
+    }
+    if (spawns.empty() || stops.size() < static_cast<std::size_t>(kJobCount)) {
+        error = "the places file needs a spawn point and at least " + std::to_string(kJobCount) +
+                " stops";
+        return {};
+    }
+
+    const auto& trucks = TruckFleet::Models();
+    const int truckCount = static_cast<int>(trucks.size());
+    std::vector<bool> loadsHere(stops.size(), false);
+    std::vector<Job> jobs;
+    for (int i = 0; i < kJobCount; ++i) {
+        Job job;
+        job.truck = i % truckCount;
+        job.id = "JOB_" + Upper(trucks[static_cast<std::size_t>(job.truck)].name) + "_" +
+                 std::to_string(i / truckCount + 1);
+        job.spawn = spawns[static_cast<std::size_t>(i) % spawns.size()];
+
+        const std::vector<std::size_t> near = ByDistance(stops, job.spawn);
+        const std::size_t pick =
+            *std::find_if(near.begin(), near.end(), [&](std::size_t k) { return !loadsHere[k]; });
+        loadsHere[pick] = true;
+        job.pickUp = stops[pick];
+
+        const double atLeast = 150.0 + 40.0 * i;
+        const std::vector<std::size_t> away = ByDistance(stops, job.pickUp);
+        const auto drop = std::find_if(away.begin(), away.end(), [&](std::size_t k) {
+            return k != pick && Distance(stops[k], job.pickUp) > atLeast;
+        });
+        if (drop == away.end()) {
+            error = "no stop lies " + std::to_string(static_cast<int>(atLeast)) + " m from " +
+                    job.pickUp.waypoint;
+            return {};
+        }
+        job.delivery = stops[*drop];
+        job.reward = Reward(Distance(job.spawn, job.pickUp) + Distance(job.pickUp, job.delivery));
+        jobs.push_back(std::move(job));
+    }
+    return jobs;
+}
+
+}  // namespace game::jobgen

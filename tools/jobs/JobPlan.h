@@ -1,0 +1,48 @@
+// Chooses the default world's jobs from the city's job places: where each starts, loads and
+// unloads, the truck it is made for and what it pays.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace game::jobgen {
+
+using Json = nlohmann::ordered_json;
+
+// A place of CityPlaces.json; position and kerb keep the file's numbers exactly.
+struct JobPlace {
+    std::string waypoint;
+    Json position;
+    double x = 0;
+    double z = 0;
+    double heading = 0;  // degrees, the direction of travel
+    Json kerb;           // null for spawn points
+};
+
+struct Job {
+    std::string id;  // JOB_<MODEL>_<n>, also its text key
+    int truck = 0;   // index in TruckFleet::Models(), the VehicleType value
+    JobPlace spawn;
+    JobPlace pickUp;
+    JobPlace delivery;
+    int reward = 0;
+};
+
+class JobPlan {
+public:
+    static constexpr int kJobCount = 10;
+
+    // Empty, with a reason in error, when the places are unreadable or too few.
+    static std::vector<Job> Choose(const std::string& placesText, std::string& error);
+
+    // Pay grows with the distance driven, in steps of 50.
+    static int Reward(double metres);
+
+private:
+    static std::optional<JobPlace> ReadPlace(const Json& place, bool isStop, std::string& error);
+};
+
+}  // namespace game::jobgen

@@ -1,0 +1,144 @@
+// The rules the committed jobs keep: every truck has work, some of it made for another truck; both
+// copies of a job agree; every job has its places and its texts.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+#include "JobResources.h"
+#include "TruckFleet.h"
+
+namespace game::jobgen {
+namespace {
+
+using test::ReadResourceJson;
+using Json = nlohmann::ordered_json;
+
+class JobContent : public testing::Test {
+protected:
+    void SetUp() override {
+        scene = ReadResourceJson("Jobs/SceneMissions.json");
+        ASSERT_TRUE(scene.is_array());
+        for (const Json& job : scene) sceneJobs[job.value("missionId", "")] = &job;
+        const Json prefab = ReadResourceJson("World/Jobs.json");
+        ASSERT_TRUE(prefab.is_object());
+        CollectIds(prefab);
+    }
+    void CollectIds(const Json& object) {
+        if (object.contains("id")) ids[object["id"].get<std::string>()] = object;
+        for (const Json& child : object.value("children", Json::array())) CollectIds(child);
+    }
+    // The Jobs object a scene copy names as "jobs/<id>"; null when it names nothing there.
+    Json Named(const Json& reference) const {
+        const std::string path = reference.value("ref", "");
+        const std::string prefix = "jobs/";
+        if (path.rfind(prefix, 0) != 0) return nullptr;
+        auto it = ids.find(path.substr(prefix.size()));
+        return it == ids.end() ? nullptr : it->second;
+    }
+    Json scene;
+    std::map<std::string, const Json*> sceneJobs;
+    std::map<std::string, Json> ids;
+};
+
+TEST_F(JobContent, EveryTruckOffersItsOwnJobsAndAtLeastOneMadeForAnother) {
+    std::set<std::string> offered;
+    const auto& models = TruckFleet::Models();
+    for (std::size_t truck = 0; truck < models.size(); ++truck) {
+        const std::string name = models[truck].name;
+        const Json cargo = ReadResourceJson("Jobs/Cargo" + name + ".json");
+        ASSERT_TRUE(cargo.is_array()) << name;
+        EXPECT_GE(cargo.size(), 3u) << name;
+        int foreign = 0;
+        for (const Json& copy : cargo) {
+            const std::string id = copy.value("missionId", "");
+            offered.insert(id);
+            ASSERT_TRUE(sceneJobs.count(id))
+                << name << " offers " << id << ", unknown to the scene";
+            const Json& own = *sceneJobs[id];
+            // The workshop shows the reward the scene pays.
+            EXPECT_EQ(copy["reward"], own["reward"]) << name << " " << id;
+            EXPECT_EQ(copy["compatibleTruckType"], own["compatibleTruckType"]) << name << " " << id;
+            const bool mine = own["compatibleTruckType"] == static_cast<int>(truck);
+            foreign += mine ? 0 : 1;
+            const double penalty = copy.value("wrongTruckPenalty", -1.0);
+            if (mine) {
+                EXPECT_EQ(penalty, 0.0) << name << " " << id;
+            } else {
+                EXPECT_GE(penalty, 0.2) << name << " " << id;
+                EXPECT_LE(penalty, 0.35) << name << " " << id;
+            }
+        }
+        EXPECT_GE(foreign, 1) << name << " offers no job made for another truck";
+        for (const auto& [id, job] : sceneJobs) {
+            if ((*job)["compatibleTruckType"] == static_cast<int>(truck)) {
+                EXPECT_TRUE(std::any_of(cargo.begin(), cargo.end(),
+                                        [&](const Json& c) { return c["missionId"] == id; }))
+                    << name << " does not offer its own " << id;
+            }
+        }
+    }
+    for (const auto& [id, job] : sceneJobs)
+        EXPECT_TRUE(offered.count(id)) << id << " is offered by no truck";
+}
+
+TEST_F(JobContent, PelkanWithholdsAQuarterOfTheBrunexsFirstJob) {
+    const Json cargo = ReadResourceJson("Jobs/CargoPelkan.json");
+    const auto it = std::find_if(cargo.begin(), cargo.end(),
+                                 [](const Json& c) { return c["missionId"] == "JOB_BRUNEX_1"; });
+    ASSERT_NE(it, cargo.end());
+    EXPECT_EQ((*it)["wrongTruckPenalty"], 0.25);
+}
+
+TEST_F(JobContent, EveryJobHasASpawnPointAndBothCheckpointsInTheJobsPrefab) {
+    ASSERT_GE(sceneJobs.size(), 10u);
+    for (const auto& [id, job] : sceneJobs) {
+        const Json spawn = Named((*job)["spawnPoint"]);
+        EXPECT_TRUE(spawn.is_object() && spawn.contains("transform")) << id << " spawn point";
+
+        const Json pickUp = Named((*job)["onMissionStart"]["listOfObjectsToActivate"][0]);
+        const Json delivery = Named((*job)["onFirstCheckPoint"]["listOfObjectsToActivate"][0]);
+        EXPECT_EQ((*job)["onFirstCheckPoint"]["listOfObjectsToDeactivate"],
+                  (*job)["onMissionStart"]["listOfObjectsToActivate"])
+            << id;
+        EXPECT_EQ((*job)["onLastCheckPoint"]["listOfObjectsToDeactivate"],
+                  (*job)["onFirstCheckPoint"]["listOfObjectsToActivate"])
+            << id;
+        for (const auto& [checkpoint, type] : {std::pair{pickUp, 0}, std::pair{delivery, 1}}) {
+            ASSERT_TRUE(checkpoint.is_object()) << id;
+            EXPECT_EQ(checkpoint.value("tag", ""), "CheckPoint") << id;
+            EXPECT_EQ(checkpoint.value("active", true), false) << id;
+            std::set<std::string> types;
+            for (const Json& c : checkpoint["components"]) {
+                types.insert(c["type"].get<std::string>());
+                if (c["type"] == "BoxCollider") {
+                    EXPECT_EQ(c["fields"]["isTrigger"], true) << id;
+                }
+                if (c["type"] == "CheckPointController") {
+                    EXPECT_EQ(c["fields"]["checkPointType"], type) << id;
+                }
+            }
+            EXPECT_TRUE(types.count("BoxCollider") && types.count("CheckPointController")) << id;
+        }
+    }
+}
+
+TEST_F(JobContent, EveryJobAndTheStopSignAreWordedInBothLanguages) {
+    for (const char* language : {"English", "Portuguese"}) {
+        const Json file = ReadResourceJson(std::string("Localization/") + language + ".json");
+        std::map<std::string, std::string> texts;
+        for (const Json& entry : file.value("list", Json::array())) {
+            texts[entry.value("key", "")] = entry.value("text", "");
+        }
+        for (const auto& [id, job] : sceneJobs) {
+            ASSERT_TRUE(texts.count(id)) << language << " has no text for " << id;
+            EXPECT_NE(texts[id].find("#REWARD#"), std::string::npos) << language << " " << id;
+        }
+        EXPECT_FALSE(texts["STOP_HERE"].empty()) << language;
+    }
+}
+
+}  // namespace
+}  // namespace game::jobgen

@@ -1,0 +1,30 @@
+// Reads the committed resources the job tests check.
+#pragma once
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace game::jobgen::test {
+
+inline std::filesystem::path ResourcesDir() {
+    return std::filesystem::path(LONGHAUL_SOURCE_DIR) / "content/resources";
+}
+
+inline std::string ReadResource(const std::string& name) {
+    std::ifstream in(ResourcesDir() / name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Null when the file is missing or is not JSON, so a check fails instead of throwing.
+inline nlohmann::ordered_json ReadResourceJson(const std::string& name) {
+    auto json = nlohmann::ordered_json::parse(ReadResource(name), nullptr, false);
+    return json.is_discarded() ? nlohmann::ordered_json() : json;
+}
+
+}  // namespace game::jobgen::test
