@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "game/autodrive/AutoDriveCommand.h"
+#include "game/autodrive/AutoDriveDemo.h"
+#include "game/core/Constants.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/LocalizationManager.h"
 #include "platform/audio/AudioDevice.h"
@@ -50,10 +52,13 @@ void DescribeDevice(const LaunchOptions& o) {
     }
 }
 
-// The first scene of a run, after the objects that live for the whole run.
-bool OpenFirstScene(platform::Runtime& runtime, const std::string& scene) {
+// The first scene of a run, after the objects that live for the whole run; the demo plays in the
+// driving scene.
+bool OpenFirstScene(platform::Runtime& runtime, const LaunchOptions& options) {
     game::GameBoot::EnsureWholeRunObjects(runtime);
-    return runtime.LoadSceneNow(scene);
+    if (!options.demo) return runtime.LoadSceneNow(options.firstScene);
+    game::AutoDriveDemo::Create(runtime);
+    return runtime.LoadSceneNow(game::Constants::SCENE_GAME_PLAY);
 }
 
 int RunScript(platform::Console& console, const std::string& script) {
@@ -107,7 +112,7 @@ int RunHeadless(platform::Runtime& runtime, const LaunchOptions& options) {
         GameConsole game(runtime, {[&] { backend.Frame(); }});
         return RunScript(game.console, options.script);
     }
-    if (!OpenFirstScene(runtime, options.firstScene)) return 1;
+    if (!OpenFirstScene(runtime, options)) return 1;
     backend.Run(options.frames);
     return 0;
 }
@@ -169,7 +174,7 @@ int RunInWindow(platform::Runtime& runtime, const LaunchOptions& options, const 
     GameConsole game(runtime, host);
     console = &game.console;
     if (!options.script.empty()) return RunScript(game.console, options.script);
-    if (!OpenFirstScene(runtime, options.firstScene)) return 1;
+    if (!OpenFirstScene(runtime, options)) return 1;
     while (!quit && loop.RunFrame()) {
     }
     return 0;
@@ -191,6 +196,8 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     runtime.SetSettings(&store);
     platform::UiSystem::Of(runtime);
     platform::PhysicsWorld::Ensure(runtime);
+    // As the splash leaves it, so a first scene that skips the splash runs at the same pace.
+    runtime.Clock().timeScale = game::Constants::DEFAUL_TIME_SCALE;
 
     return options.headless ? RunHeadless(runtime, options) : RunInWindow(runtime, options, dataDir);
 }

@@ -1,5 +1,5 @@
-// Finds the player's truck and the drawn route, runs frames while the bot drives, and turns its end
-// state into the command's result.
+// Finds the player's truck, the drawn route and the checkpoint it leads to, runs frames while the
+// bot drives, and turns the checkpoint's report or the bot's end state into the command's result.
 #include "AutoDriveCommand.h"
 
 #include <algorithm>
@@ -9,7 +9,9 @@
 #include <ostream>
 #include <string>
 
+#include "AutoDriveTarget.h"
 #include "AutoDriver.h"
+#include "game/missions/CheckPointController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "platform/console/Console.h"
 #include "platform/core/Runtime.h"
@@ -74,26 +76,47 @@ void AddAutoDriveCommand(platform::Console& console) {
             const std::vector<platform::Vec3> route = CurrentRoute();
             if (route.empty()) return platform::CommandResult::Fail("autodrive: no GPS route");
 
+            const AutoDriveTarget target = FindAutoDriveTarget(runtime, route);
+            // Without a checkpoint the bot's own stop is the arrival.
+            const bool watched = target.checkPoint.Get() != nullptr;
+            const std::string checkPointName = watched ? target.checkPoint->Owner().name : "";
+            const int stopsBefore = watched ? target.checkPoint->stopsReported : 0;
+            auto reported = [&target, stopsBefore] {
+                const CheckPointController* checkPoint = target.checkPoint.Get();
+                return checkPoint && checkPoint->stopsReported > stopsBefore;
+            };
+
             platform::SceneObject& carrier = runtime.CreateObject("AutoDriver");
             platform::Ref<AutoDriver> driver = &carrier.AddComponent<AutoDriver>();
-            driver->Drive(truck, route, route.back(), kAutoDriveArrivalRadius);
-            console.RunFramesUntil([&driver] { return !driver.Get() || !driver->IsDriving(); },
-                                   *seconds);
+            driver->Drive(truck, target.route, target.point, target.radius);
+            console.RunFramesUntil(
+                [&] {
+                    if (!driver.Get() || driver->HasFailed()) return true;
+                    if (watched) return reported() || !target.checkPoint;
+                    return !driver->IsDriving();
+                },
+                *seconds);
 
+            const std::string limit = std::to_string(static_cast<long>(std::lround(*seconds)));
             platform::CommandResult result;
             if (!driver.Get()) {
                 result = platform::CommandResult::Fail("autodrive: the driver was removed");
-            } else if (driver->HasArrived()) {
+            } else if (reported() || (!watched && driver->HasArrived())) {
                 if (const platform::VehicleController* stopped = driver->vehicle.Get()) {
-                    out << "autodrive: stopped at " << Position(stopped->GetTransform().Position())
-                        << "\n";
+                    out << "autodrive: stopped at " << Position(stopped->GetTransform().Position());
                 }
+                if (watched) out << " in " << checkPointName;
+                out << "\n";
             } else if (driver->HasFailed()) {
                 result = platform::CommandResult::Fail("autodrive: " + driver->failure);
+            } else if (watched && !target.checkPoint) {
+                result = platform::CommandResult::Fail("autodrive: " + checkPointName + " is gone");
+            } else if (driver->HasArrived()) {
+                result = platform::CommandResult::Fail("autodrive: stopped, but " + checkPointName +
+                                                       " reported no stop within " + limit + " s");
             } else {
-                result = platform::CommandResult::Fail(
-                    "autodrive: not arrived within " +
-                    std::to_string(static_cast<long>(std::lround(*seconds))) + " s");
+                result =
+                    platform::CommandResult::Fail("autodrive: not arrived within " + limit + " s");
             }
             if (AutoDriver* bot = driver.Get()) {
                 bot->Release();

@@ -1,9 +1,11 @@
 // The console command `autodrive [SECONDS]`: the driving bot takes the player's truck along the GPS
-// route to its destination and the script goes on once the truck has stopped there.
+// route into the active checkpoint and the script goes on once the checkpoint has reported the
+// stop (in a scene without checkpoints, once the truck has stopped at the route's end).
 #pragma once
 
 #include <vector>
 
+#include "AutoDriveTarget.h"
 #include "platform/core/Math.h"
 
 namespace platform {
@@ -14,8 +16,6 @@ class VehicleController;
 
 namespace game {
 
-// How close to the route's destination, in metres, a stop counts as arriving.
-inline constexpr float kAutoDriveArrivalRadius = 6.0f;
 inline constexpr double kAutoDriveDefaultSeconds = 300.0;
 
 // The truck the player's controls drive: the first vehicle that takes player input.

@@ -47,6 +47,7 @@ void CheckPointController::FixedUpdate() {
     if (!truckOnActiveArea || !(std::abs(DashBoard::speedoMeterVelo) < kStopSpeed)) return;
     // One stop is reported once; the truck must leave and come back for another.
     truckOnActiveArea = false;
+    ++stopsReported;
     ReportStop();
 }
 
@@ -89,6 +90,7 @@ LONGHAUL_REGISTER_TYPE(CheckPointController) {
         .Field("checkPointType", &CheckPointController::checkPointType)
         .Field("waypoint", &CheckPointController::waypoint)
         .Field("truckOnActiveArea", &CheckPointController::truckOnActiveArea)
+        .Field("stopsReported", &CheckPointController::stopsReported)
         .Operation("CalculateRoute", &CheckPointController::CalculateRoute)
         .Operation("TruckEnterActiveArea", &CheckPointController::TruckEnterActiveArea)
         .Operation("TruckExitActiveArea", &CheckPointController::TruckExitActiveArea);

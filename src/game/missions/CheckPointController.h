@@ -25,6 +25,8 @@ public:
     platform::Ref<Waypoint> waypoint;
     // The truck has been inside since the last reported stop.
     bool truckOnActiveArea = false;
+    // Stops reported since the checkpoint was created, so a watcher sees a stop go through.
+    int stopsReported = 0;
 
     void OnEnable() override;
     void OnDisable() override;

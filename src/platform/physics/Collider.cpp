@@ -86,6 +86,10 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
     } else {
         standalone_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     }
+    // Scenery and volumes never move by themselves: asleep, the world stops refreshing their
+    // bounds every step (a move refreshes them, SyncStandalonePose), and they still meet awake
+    // bodies, rays and the trigger tracker's tests.
+    if (!IsMover()) standalone_->setActivationState(ISLAND_SLEEPING);
     world.Bullet().addCollisionObject(standalone_.get(), group, mask);
 }
 

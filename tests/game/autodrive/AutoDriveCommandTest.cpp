@@ -1,6 +1,8 @@
-// The `autodrive` console command on the test track with a GPS route drawn for the truck.
+// The `autodrive` console command on the test track with a GPS route drawn for the truck, to its
+// end or into a checkpoint beside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -8,10 +10,15 @@
 
 #include "AutoDriveTrack.h"
 #include "game/autodrive/AutoDriveCommand.h"
+#include "game/cockpit/DashBoard.h"
+#include "game/core/Constants.h"
+#include "game/missions/CheckPointController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/console/Console.h"
+#include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
 
 namespace game::test {
 namespace {
@@ -47,6 +54,19 @@ protected:
         return std::hypot(p.x - d.x, p.z - d.z);
     }
 
+    CheckPointController& CheckPoint(const char* name, Vec3 at, bool active) {
+        platform::SceneObject& point = track.runtime.CreateObject(name);
+        point.tag = Constants::TAG_CHECK_POINT;
+        point.transform.localPosition = at;
+        auto& volume = point.AddComponent<platform::BoxCollider>();
+        volume.size = {14, 4, 14};
+        volume.center = {0, 2, 0};
+        volume.isTrigger = true;
+        auto& checkPoint = point.AddComponent<CheckPointController>();
+        point.SetActive(active);
+        return checkPoint;
+    }
+
     AutoDriveTrack track;
     std::vector<Waypoint*> waypoints;
     platform::Console console{track.runtime, platform::ConsoleHost{[this] { track.Frame(); }}};
@@ -69,6 +89,64 @@ TEST_F(AutoDriveCommandTest, FailsTheScriptWhenTimeRunsOutOrThereIsNoRoute) {
     EXPECT_NE(out.str().find("not arrived within 2 s"), std::string::npos) << out.str();
     EXPECT_GT(FromDestination(), kAutoDriveArrivalRadius);
 }
+
+// The farthest the truck got along the road, seen every frame.
+class FarthestAlong : public platform::Behaviour {
+public:
+    void Update() override { farthest = std::max(farthest, truck->GetTransform().Position().z); }
+    const platform::VehicleController* truck = nullptr;
+    float farthest = -INFINITY;
+};
+
+struct CheckPointCase {
+    const char* name;
+    bool gaugeReadsTheTruck;
+    int status;
+    const char* says;
+};
+
+class CheckPointDrive : public AutoDriveCommandTest,
+                        public ::testing::WithParamInterface<CheckPointCase> {
+protected:
+    CheckPointDrive() {
+        gaugeTruck = track.truck;
+        DashBoard::vehicleSource = [] { return gaugeTruck; };
+    }
+    ~CheckPointDrive() override { DashBoard::vehicleSource = nullptr; }
+    // The dashboard's source is a plain function.
+    static inline platform::VehicleController* gaugeTruck = nullptr;
+};
+
+// A pick-up volume over the road halfway along the route, off its centre, and an inactive delivery
+// at the route's end: the bot stops in the pick-up rather than driving on, and the command waits
+// for the checkpoint's own report, which a stuck speed gauge never gives.
+TEST_P(CheckPointDrive, StopsInsideTheActiveCheckPointAndWaitsForItsReport) {
+    const CheckPointCase& c = GetParam();
+    const Vec3 volume{3, 0, 100};
+    CheckPointController& pickUp = CheckPoint("PickUp", volume, true);
+    CheckPoint("Delivery", waypoints.back()->GetTransform().Position(), false);
+    if (c.gaugeReadsTheTruck) track.runtime.CreateObject("Gauge").AddComponent<DashBoard>();
+    DashBoard::speedoMeterVelo = 5.0f;
+    auto& along = track.runtime.CreateObject("Along").AddComponent<FarthestAlong>();
+    along.truck = track.truck;
+    ASSERT_TRUE(RequestRoute());
+
+    EXPECT_EQ(Run("autodrive 60\n"), c.status) << out.str();
+    EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+    EXPECT_EQ(pickUp.stopsReported, c.gaugeReadsTheTruck ? 1 : 0);
+    const Vec3 at = track.TruckPosition();
+    EXPECT_LT(std::abs(at.x - volume.x), 7.0f) << at.x;
+    EXPECT_LT(std::abs(at.z - volume.z), 7.0f) << at.z;
+    EXPECT_LT(along.farthest, volume.z + 10.0f) << "drove on towards the route's end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Gauges, CheckPointDrive,
+                         ::testing::Values(CheckPointCase{"working", true, 0, "stopped at"},
+                                           CheckPointCase{"stuck", false, 1,
+                                                          "PickUp reported no stop within 60 s"}),
+                         [](const ::testing::TestParamInfo<CheckPointCase>& each) {
+                             return std::string(each.param.name);
+                         });
 
 TEST_F(AutoDriveCommandTest, RefusesABadTimeLimit) {
     for (const char* line : {"autodrive soon\n", "autodrive -5\n", "autodrive 5 6\n"}) {

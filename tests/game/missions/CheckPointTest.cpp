@@ -82,11 +82,13 @@ TEST_F(CheckPointTest, RollingThroughReportsNothingAndStoppingInsideLoadsOnce) {
     EXPECT_FALSE(FuelController::truckLoaded);
     EXPECT_FALSE(delivery->Owner().ActiveSelf());
     EXPECT_FALSE(pickUp->panelStopHere->ActiveSelf());
+    EXPECT_EQ(pickUp->stopsReported, 0);
 
     Place({0, 1, 0});
     Drive(10.0f, 20);
     EXPECT_TRUE(pickUp->panelStopHere->ActiveSelf());
     Drive(0.0f, 5);
+    EXPECT_EQ(pickUp->stopsReported, 1);
     EXPECT_TRUE(FuelController::truckLoaded);
     EXPECT_TRUE(truckLoad->ActiveSelf());
     EXPECT_TRUE(delivery->Owner().ActiveSelf());
@@ -115,6 +117,7 @@ TEST_F(CheckPointTest, AStopRightAfterEnteringIsReportedOnceTheVolumeHasNoticedT
     FuelController::truckLoaded = false;
     Frames(60);
     EXPECT_FALSE(FuelController::truckLoaded) << "a second report for the same visit";
+    EXPECT_EQ(pickUp->stopsReported, 1);
 }
 
 TEST_F(CheckPointTest, StandingInTheDeliveryVolumePaysOnce) {
@@ -124,6 +127,7 @@ TEST_F(CheckPointTest, StandingInTheDeliveryVolumePaysOnce) {
     Place({0, 1, 50});
     Frames(300);
     EXPECT_TRUE(Paid());
+    EXPECT_EQ(delivery->stopsReported, 1);
     EXPECT_EQ(UserProfile::GetInstance().availableCache, 1500);
     EXPECT_TRUE(panelJobCompleted->ActiveSelf());
 }

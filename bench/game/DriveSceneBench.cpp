@@ -1,0 +1,124 @@
+// Game seconds simulated per real second in the headless driving scene with the bot driving the
+// first job, and how that compares with the scene standing still and with the city alone.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "RatioReporter.h"
+#include "game/autodrive/AutoDriveDemo.h"
+#include "game/core/Constants.h"
+#include "game/core/UserProfile.h"
+#include "game/ui/GameBoot.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/core/Runtime.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/ui/UiSystem.h"
+
+namespace game {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;  // the headless backend's frame
+constexpr int kFramesPerIteration = 60;
+// Enough one-second iterations for the pelkan's first job, pick-up and delivery.
+constexpr int kIterations = 200;
+constexpr const char* kJob = "JOB_PELKAN_1";
+
+// A run as the headless game sets it up: settings, UI, physics, silent audio, whole-run objects.
+struct HeadlessRun {
+    HeadlessRun() {
+        runtime.SetSettings(&store);
+        runtime.AddSystem(
+            std::make_unique<platform::AudioDevice>(platform::AudioDevice::Output::None));
+        platform::UiSystem::Of(runtime);
+        platform::PhysicsWorld::Ensure(runtime);
+        GameBoot::EnsureWholeRunObjects(runtime);
+        runtime.Clock().timeScale = Constants::DEFAUL_TIME_SCALE;
+        UserProfile::ResetForTests();
+    }
+    ~HeadlessRun() { UserProfile::ResetForTests(); }
+
+    // The driving scene with the pelkan at its first job, past the moment the route is drawn.
+    bool OpenDrivingScene() {
+        UserProfile& profile = UserProfile::GetInstance();
+        profile.lastSelectedVehicle = VehicleType::pelkan;
+        profile.lastMissionId = kJob;
+        UserProfile::Save();
+        if (!runtime.LoadSceneNow(Constants::SCENE_GAME_PLAY)) return false;
+        Frames(6 * 60);
+        return true;
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Tick(kFrameSeconds);
+    }
+
+    platform::MemorySettingsStore store;
+    platform::Runtime runtime{platform::RuntimeOptions{LONGHAUL_SOURCE_DIR "/content"}};
+};
+
+void Measure(benchmark::State& state, HeadlessRun& run) {
+    const double start = run.runtime.Clock().gameTime;
+    for (auto _ : state) run.Frames(kFramesPerIteration);
+    state.counters["game_s_per_s"] =
+        benchmark::Counter(run.runtime.Clock().gameTime - start, benchmark::Counter::kIsRate);
+}
+
+void BM_BotDrivingJob(benchmark::State& state) {
+    HeadlessRun run;
+    AutoDriveDemo& demo = AutoDriveDemo::Create(run.runtime);
+    if (!run.OpenDrivingScene()) return state.SkipWithError("the driving scene did not load");
+    Measure(state, run);
+    state.counters["jobs_paid"] = demo.jobsPaid;
+}
+
+void BM_TruckParked(benchmark::State& state) {
+    HeadlessRun run;
+    if (!run.OpenDrivingScene()) return state.SkipWithError("the driving scene did not load");
+    Measure(state, run);
+}
+
+// The city prefab in an empty scene: its static colliders, road points and meshes, no truck.
+void BM_CityAlone(benchmark::State& state) {
+    HeadlessRun run;
+    run.runtime.NewScene("City");
+    if (!run.runtime.Instantiate("World/City")) return state.SkipWithError("no city prefab");
+    run.Frames(1);
+    Measure(state, run);
+}
+
+BENCHMARK(BM_BotDrivingJob)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TruckParked)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CityAlone)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+void PrintSummary(const RatioReporter& times) {
+    const std::optional<double> driving = times.Seconds("BM_BotDrivingJob");
+    if (!driving) return;
+    const double gameSecondsPerIteration =
+        kFramesPerIteration * kFrameSeconds * Constants::DEFAUL_TIME_SCALE;
+    std::printf("\nDriving scene, headless, 1/60 s frames at time scale %.1f\n",
+                Constants::DEFAUL_TIME_SCALE);
+    std::printf("  bot driving %s: %.1f game s per real s (%.3f ms a frame)\n", kJob,
+                gameSecondsPerIteration / *driving, *driving / kFramesPerIteration * 1e3);
+    for (const char* reference : {"BM_TruckParked", "BM_CityAlone"}) {
+        if (const std::optional<double> other = times.Seconds(reference)) {
+            std::printf("  %-22s %.1f game s per real s; bot driving / this = %.2f\n", reference,
+                        gameSecondsPerIteration / *other, *driving / *other);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    game::RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    game::PrintSummary(reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,70 @@
+// Demo mode: the driving bot plays the driving scene's jobs by itself, one after another, through
+// the player's controls and the job list's own buttons.
+#pragma once
+
+#include <string_view>
+
+#include "game/core/VehicleType.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+class Runtime;
+}  // namespace platform
+
+namespace game {
+
+class AutoDriver;
+class CheckPointController;
+class GameController;
+class MissionController;
+class Waypoint;
+struct Mission;
+
+enum class AutoDriveDemoPhase {
+    waitingForRoute = 0,  // for the route to an active checkpoint
+    driving = 1,
+    jobPaid = 2,          // the summary is up
+    waitingForScene = 3,  // for the driving scene to open (again)
+};
+
+class AutoDriveDemo : public platform::Behaviour {
+public:
+    // Game seconds the job summary stays up before the next job is taken.
+    float summarySeconds = 3;
+    // Game seconds to wait after the bot gave up before asking the route again.
+    float retrySeconds = 2;
+
+    AutoDriveDemoPhase phase = AutoDriveDemoPhase::waitingForRoute;
+    int jobsPaid = 0;
+
+    // The demo's object, kept across scene changes; the caller then opens the driving scene.
+    static AutoDriveDemo& Create(platform::Runtime& runtime);
+    // The job after `after` in the scene's list that `truck` takes as it is, wrapping round to
+    // `after` itself; from the top of the list when no job has that id; null when the truck
+    // takes none.
+    static const Mission* NextJob(const MissionController& missions, VehicleType truck,
+                                  std::string_view after);
+
+    void Update() override;
+    void OnDisable() override;
+
+private:
+    // A new visit to the driving scene: true when its job suits the placed truck, else the
+    // profile is given one that does and the scene is opened again.
+    bool AcceptScene(GameController& game);
+    void StartLeg();
+    void WatchLeg();
+    void TakeNextJob(GameController& game);
+    void StopDriving();
+
+    platform::Ref<AutoDriver> driver_;
+    platform::Ref<GameController> scene_;
+    platform::Ref<CheckPointController> checkPoint_;
+    // The destination of the route last driven, so the scene is searched only for a new route.
+    platform::Ref<Waypoint> drivenTo_;
+    int stopsBefore_ = 0;
+    double waitUntil_ = 0;  // game time the current pause ends
+};
+
+}  // namespace game

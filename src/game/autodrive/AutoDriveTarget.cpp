@@ -1,0 +1,156 @@
+// Finding the checkpoint the bot drives to and the circle it stops in.
+#include "AutoDriveTarget.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/core/Constants.h"
+#include "game/core/GameController.h"
+#include "game/missions/CheckPointController.h"
+#include "game/navigation/Waypoint.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+
+namespace game {
+namespace {
+
+// Kept between the circle and the volume's sides, so the truck's centre in the circle puts the
+// truck well inside.
+constexpr float kVolumeMargin = 1.0f;
+// Below this the bot, which aims a metre short of its stop, could not settle inside.
+constexpr float kSmallestRadius = 2.0f;
+
+platform::Vec2 Flat(platform::Vec3 v) { return {v.x, v.z}; }
+float FlatDistance(platform::Vec3 a, platform::Vec3 b) { return glm::distance(Flat(a), Flat(b)); }
+
+// A trigger volume seen from above: a rectangle with its half sizes along its own axes.
+struct Footprint {
+    platform::Vec3 centre{0.0f};
+    platform::Vec2 across{1, 0};
+    platform::Vec2 along{0, 1};
+    platform::Vec2 half{kAutoDriveArrivalRadius + kVolumeMargin};
+};
+
+// The first trigger box; a volume of another shape counts as the plain arrival circle's square.
+Footprint FootprintOf(const CheckPointController& checkPoint) {
+    for (const platform::BoxCollider* volume :
+         checkPoint.Owner().GetComponents<platform::BoxCollider>()) {
+        if (!volume->isTrigger) continue;
+        const platform::Transform& transform = volume->GetTransform();
+        const platform::Vec3 extent = glm::abs(volume->size * transform.LossyScale());
+        const platform::Vec2 across = Flat(transform.Right()), along = Flat(transform.Forward());
+        if (glm::length(across) < 1e-3f || glm::length(along) < 1e-3f) break;
+        return {transform.TransformPoint(volume->center), glm::normalize(across),
+                glm::normalize(along), 0.5f * platform::Vec2{extent.x, extent.z}};
+    }
+    return {.centre = checkPoint.GetTransform().Position()};
+}
+
+// The room left round `p` inside the footprint, less the margin; negative outside it.
+float RoomAround(const Footprint& volume, platform::Vec3 p) {
+    const platform::Vec2 offset = Flat(p) - Flat(volume.centre);
+    return std::min(volume.half.x - std::abs(glm::dot(offset, volume.across)),
+                    volume.half.y - std::abs(glm::dot(offset, volume.along))) -
+           kVolumeMargin;
+}
+
+std::vector<CheckPointController*> ActiveCheckPoints(const platform::Runtime& runtime) {
+    std::vector<CheckPointController*> found;
+    for (platform::SceneObject* object : runtime.FindObjectsWithTag(Constants::TAG_CHECK_POINT)) {
+        if (!object->ActiveInHierarchy()) continue;
+        for (CheckPointController* checkPoint : object->GetComponents<CheckPointController>()) {
+            if (checkPoint->Enabled()) found.push_back(checkPoint);
+        }
+    }
+    return found;
+}
+
+// Where a checkpoint asks the route to: its waypoint once it has one, else its volume.
+platform::Vec3 RouteEndOf(const CheckPointController& checkPoint) {
+    if (const Waypoint* waypoint = checkPoint.waypoint.Get()) {
+        return waypoint->GetTransform().Position();
+    }
+    return FootprintOf(checkPoint).centre;
+}
+
+// The point of segment a-b nearest to p, on the ground plane.
+platform::Vec3 NearestOnSegment(platform::Vec3 a, platform::Vec3 b, platform::Vec3 p) {
+    const platform::Vec2 leg = Flat(b) - Flat(a);
+    const float lengthSquared = glm::dot(leg, leg);
+    if (lengthSquared <= 0.0f) return a;
+    const float t = std::clamp(glm::dot(Flat(p) - Flat(a), leg) / lengthSquared, 0.0f, 1.0f);
+    return a + (b - a) * t;
+}
+
+}  // namespace
+
+CheckPointController* ActiveCheckPoint(const platform::Runtime& runtime,
+                                       const Waypoint* destination, platform::Vec3 routeEnd) {
+    CheckPointController* nearest = nullptr;
+    float nearestDistance = INFINITY;
+    for (CheckPointController* checkPoint : ActiveCheckPoints(runtime)) {
+        if (destination && checkPoint->waypoint.Get() == destination) return checkPoint;
+        const float distance = FlatDistance(RouteEndOf(*checkPoint), routeEnd);
+        if (distance < nearestDistance) {
+            nearestDistance = distance;
+            nearest = checkPoint;
+        }
+    }
+    return nearest;
+}
+
+CheckPointController* CheckPointOfCurrentRoute(const platform::Runtime& runtime) {
+    const GameController* game = GameController::Instance.Get();
+    const Waypoint* destination = game ? game->currentWaypoint.Get() : nullptr;
+    if (!destination) return nullptr;
+    for (CheckPointController* checkPoint : ActiveCheckPoints(runtime)) {
+        if (checkPoint->waypoint.Get() == destination) return checkPoint;
+    }
+    return nullptr;
+}
+
+AutoDriveTarget TargetFor(std::span<const platform::Vec3> route, CheckPointController* checkPoint) {
+    if (route.empty()) return {};
+    if (!checkPoint || route.size() < 2) {
+        return {
+            .route = {route.begin(), route.end()}, .point = route.back(), .checkPoint = checkPoint};
+    }
+    const Footprint volume = FootprintOf(*checkPoint);
+    // The last leg that comes into the volume, or the one passing closest to it: the bot turns
+    // off there instead of driving on to the road point beyond and back.
+    std::vector<platform::Vec3> nearest(route.size() - 1);
+    float closest = INFINITY;
+    for (std::size_t i = 0; i + 1 < route.size(); ++i) {
+        nearest[i] = NearestOnSegment(route[i], route[i + 1], volume.centre);
+        closest = std::min(closest, FlatDistance(nearest[i], volume.centre));
+    }
+    std::size_t leg = nearest.size() - 1;
+    while (leg > 0 && RoomAround(volume, nearest[leg]) < 0.0f &&
+           FlatDistance(nearest[leg], volume.centre) > closest) {
+        --leg;
+    }
+    AutoDriveTarget target{.route = {route.begin(), route.begin() + static_cast<long>(leg) + 1},
+                           .checkPoint = checkPoint};
+    const platform::Vec3 onRoad = nearest[leg];
+    target.route.push_back(onRoad);
+    const float roomOnRoad = RoomAround(volume, onRoad);
+    if (roomOnRoad >= kSmallestRadius) {
+        target.point = onRoad;
+        target.radius = roomOnRoad;
+    } else {
+        target.point = volume.centre;
+        target.radius = std::max(RoomAround(volume, volume.centre), kSmallestRadius);
+    }
+    return target;
+}
+
+AutoDriveTarget FindAutoDriveTarget(const platform::Runtime& runtime,
+                                    std::span<const platform::Vec3> route) {
+    if (route.empty()) return {};
+    const GameController* game = GameController::Instance.Get();
+    return TargetFor(route, ActiveCheckPoint(runtime, game ? game->currentWaypoint.Get() : nullptr,
+                                             route.back()));
+}
+
+}  // namespace game

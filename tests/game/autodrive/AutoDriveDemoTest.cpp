@@ -1,0 +1,200 @@
+// The demo mode on the real driving scene with real physics: it plays a whole job, takes the next
+// one from the job list, and puts a profile whose job does not suit the truck right first.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/autodrive/AutoDriveDemo.h"
+#include "game/core/Constants.h"
+#include "game/core/GameController.h"
+#include "game/core/UserProfile.h"
+#include "game/missions/MissionController.h"
+#include "game/ui/GameBoot.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/settings/MemorySettingsStore.h"
+#include "platform/settings/Prefs.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/vehicle/VehiclePlayerInput.h"
+
+namespace game::test {
+namespace {
+
+class DemoRun : public ::testing::Test {
+protected:
+    DemoRun() {
+        runtime.SetSettings(&store);
+        UserProfile::ResetForTests();
+        platform::VehiclePlayerInput::Reset();
+        platform::UiSystem::Of(runtime);
+        platform::PhysicsWorld::Ensure(runtime);
+        GameBoot::EnsureWholeRunObjects(runtime);
+        runtime.Clock().timeScale = Constants::DEFAUL_TIME_SCALE;
+        platform::Log::Clear();
+        // Shared between scenes, so an earlier test's job would satisfy a wait for this one's.
+        MissionController::missionId.clear();
+    }
+    ~DemoRun() override {
+        UserProfile::ResetForTests();
+        platform::VehiclePlayerInput::Reset();
+    }
+
+    void Start(VehicleType truck, std::string job) {
+        UserProfile& profile = UserProfile::GetInstance();
+        profile.lastSelectedVehicle = truck;
+        profile.lastMissionId = std::move(job);
+        UserProfile::Save();
+        demo = &AutoDriveDemo::Create(runtime);
+        ASSERT_TRUE(runtime.LoadSceneNow(Constants::SCENE_GAME_PLAY));
+    }
+    // Headless frames of 1/60 s until `done` holds or `gameSeconds` of game time have passed.
+    bool RunUntil(const std::function<bool()>& done, double gameSeconds) {
+        const double end = platform::Time::GameTime() + gameSeconds;
+        while (!done()) {
+            if (platform::Time::GameTime() > end) return false;
+            runtime.Tick(1.0 / 60.0);
+        }
+        return true;
+    }
+    static bool Logged(const std::string& text) {
+        const std::vector<platform::LogLine> lines = platform::Log::Lines();
+        return std::ranges::any_of(lines, [&text](const platform::LogLine& line) {
+            return line.text.find(text) != std::string::npos;
+        });
+    }
+    bool Shown(const char* path) const {
+        const platform::SceneObject* object = runtime.FindByPath(path);
+        return object && object->ActiveInHierarchy();
+    }
+    static platform::Vec3 TruckPosition() {
+        return GameController::GetVehicle()->transform.Position();
+    }
+
+    platform::MemorySettingsStore store;
+    platform::Runtime runtime{platform::RuntimeOptions{LONGHAUL_SOURCE_DIR "/content"}};
+    AutoDriveDemo* demo = nullptr;
+};
+
+TEST_F(DemoRun, PaysTheFirstJobThenTakesTheNextOneFromTheJobList) {
+    Start(VehicleType::pelkan, "JOB_PELKAN_1");
+    const GameController* game = GameController::Instance.Get();
+    ASSERT_NE(game, nullptr);
+    const int cash = UserProfile::GetInstance().availableCache;
+
+    ASSERT_TRUE(RunUntil([&] { return demo->jobsPaid == 1; }, 900)) << "the first job never paid";
+    EXPECT_EQ(platform::Prefs::GetInt(
+                  Constants::MissionCompletedKey("JOB_PELKAN_1", VehicleType::pelkan)),
+              1);
+    EXPECT_GT(UserProfile::GetInstance().availableCache, cash);
+    EXPECT_TRUE(Shown("/GameSceneController/CanvasHud/PanelJobCompleted"));
+    EXPECT_TRUE(Logged("demo: JOB_PELKAN_1 paid"));
+
+    // The next job of the list the pelkan takes (made for the brunex), taken in the same scene
+    // visit from the spot the first one ended.
+    const platform::Vec3 delivered = TruckPosition();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return MissionController::missionId == "JOB_BRUNEX_1" &&
+                   demo->phase == AutoDriveDemoPhase::driving;
+        },
+        30));
+    EXPECT_EQ(GameController::Instance.Get(), game);
+    EXPECT_EQ(UserProfile::GetInstance().lastMissionId, "JOB_BRUNEX_1");
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), Constants::DEFAUL_TIME_SCALE);
+    EXPECT_FALSE(Shown("/GameSceneController/CanvasHud/PanelJobCompleted"));
+    EXPECT_FALSE(Shown("/GameSceneController/CanvasHud/PanelJobList"));
+    EXPECT_TRUE(Shown("/GameSceneController/Jobs/JOB_BRUNEX_1/PickUp"));
+    EXPECT_FALSE(game->missionController->missionCompleted);
+
+    RunUntil([] { return false; }, 10);
+    EXPECT_GT(glm::distance(TruckPosition(), delivered), 10.0f) << "the bot is not driving";
+    EXPECT_EQ(demo->jobsPaid, 1);
+}
+
+struct WrongJobCase {
+    const char* name;
+    VehicleType selected;
+    const char* storedJob;
+    VehicleType placed;
+    const char* chosenJob;
+};
+
+class DemoFirstVisit : public DemoRun, public ::testing::WithParamInterface<WrongJobCase> {};
+
+// The truck must stand at the chosen job's spawn point, so the scene opens again for it.
+TEST_P(DemoFirstVisit, AJobTheTruckDoesNotTakeIsReplacedAndTheSceneOpensAgain) {
+    const WrongJobCase& c = GetParam();
+    Start(c.selected, c.storedJob);
+    // The scene's own start runs the stored job; the job's id changes once the scene opens again.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            return GameController::Instance && MissionController::missionId == c.chosenJob &&
+                   demo->phase != AutoDriveDemoPhase::waitingForScene;
+        },
+        30))
+        << "the driving scene did not open again";
+    EXPECT_TRUE(Logged(std::string("takes ") + c.chosenJob));
+    const UserProfile& profile = UserProfile::GetInstance();
+    EXPECT_EQ(profile.lastMissionId, c.chosenJob);
+    EXPECT_EQ(profile.lastSelectedVehicle, c.placed);
+    EXPECT_EQ(MissionController::missionId, c.chosenJob);
+    const Mission* job =
+        GameController::Instance->missionController->missionPack.GetCurrentMission(c.chosenJob);
+    ASSERT_TRUE(job && job->spawnPoint);
+    EXPECT_LT(glm::distance(TruckPosition(), job->spawnPoint->transform.Position()), 3.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Profiles, DemoFirstVisit,
+                         ::testing::Values(WrongJobCase{"another_trucks_job", VehicleType::pelkan,
+                                                        "JOB_MARVIK_1", VehicleType::pelkan,
+                                                        "JOB_PELKAN_1"},
+                                           WrongJobCase{"fresh_profile", VehicleType::none, "",
+                                                        VehicleType::orvito, "JOB_PELKAN_1"}),
+                         [](const ::testing::TestParamInfo<WrongJobCase>& each) {
+                             return std::string(each.param.name);
+                         });
+
+// Jobs A (pelkan), B (brunex), C (pelkan): the next one the truck takes after a given one,
+// wrapping round to that job itself, and from the top after a job not in the list.
+TEST(AutoDriveDemoNextJob, FollowsTheListAndWrapsRound) {
+    platform::MemorySettingsStore store;
+    platform::Runtime runtime{platform::RuntimeOptions{LONGHAUL_SOURCE_DIR "/content"}};
+    runtime.SetSettings(&store);
+    UserProfile::ResetForTests();
+    auto& missions = runtime.CreateObject("Jobs").AddComponent<MissionController>();
+    for (auto [id, truck] :
+         {std::pair{"A", VehicleType::pelkan}, std::pair{"B", VehicleType::brunex},
+          std::pair{"C", VehicleType::pelkan}}) {
+        missions.missionPack.listOfMissions.push_back(
+            {.missionId = id, .compatibleTruckType = truck});
+    }
+    struct Case {
+        const char* after;
+        VehicleType truck;
+        const char* next;  // null: none
+    };
+    for (const Case& c :
+         {Case{"A", VehicleType::pelkan, "C"}, Case{"C", VehicleType::pelkan, "A"},
+          Case{"B", VehicleType::brunex, "B"}, Case{"", VehicleType::pelkan, "A"},
+          Case{"GONE", VehicleType::brunex, "B"}, Case{"A", VehicleType::helgar, nullptr}}) {
+        SCOPED_TRACE(std::string(c.after) + " " + std::string(EnumName(c.truck)));
+        const Mission* next = AutoDriveDemo::NextJob(missions, c.truck, c.after);
+        if (!c.next) {
+            EXPECT_EQ(next, nullptr);
+        } else {
+            ASSERT_NE(next, nullptr);
+            EXPECT_EQ(next->missionId, c.next);
+        }
+    }
+    UserProfile::ResetForTests();
+}
+
+}  // namespace
+}  // namespace game::test
