@@ -43,12 +43,27 @@ std::vector<CityPlace> Spread(const std::vector<CityPlace>& candidates,
     return picked;
 }
 
-Json PlaceJson(const CityPlace& place, bool withKerb) {
+// Another road's name at the junction: where the lane's own street meets no other (it
+// only bends), its own.
+std::string CrossingAt(const StreetPlan& plan, int junction, const std::string& street) {
+    for (const Road& road : plan.Roads()) {
+        if ((road.from == junction || road.to == junction) && road.name != street) {
+            return road.name;
+        }
+    }
+    return street;
+}
+
+Json PlaceJson(const CityPlace& place, bool isStop) {
     Json j;
     j["waypoint"] = CityPlaces::WaypointId(place.waypoint);
     j["position"] = PrefabObjects::Rounded(place.position);
     j["heading"] = PrefabObjects::Rounded(place.heading);
-    if (withKerb) j["kerb"] = PrefabObjects::Rounded(place.kerb);
+    if (isStop) {
+        j["kerb"] = PrefabObjects::Rounded(place.kerb);
+        j["street"] = place.street;
+        j["crossStreet"] = place.crossStreet;
+    }
     return j;
 }
 
@@ -66,6 +81,8 @@ CityPlaces::CityPlaces(const StreetPlan& plan, const LaneGraph& lanes) {
         // Half the lane and a step onto the pavement.
         const glm::vec2 side = LaneGraph::RightOf(lane.direction) * (road.width * 0.25f + 2.5f);
         place.kerb = place.position + glm::vec3(side.x, 0.15f, side.y);
+        place.street = road.name;
+        place.crossStreet = CrossingAt(plan, lane.to, road.name);
         anywhere.push_back(place);
         // The ring's outer side has no pavement.
         if (road.kind == RoadKind::Street) kerbside.push_back(place);

@@ -18,6 +18,8 @@ struct CityPlace {
     glm::vec3 position{0.0f};  // on the lane
     float heading = 0.0f;      // degrees, the direction of travel
     glm::vec3 kerb{0.0f};      // the pavement beside it (stops only)
+    std::string street;        // the name of the road it is on
+    std::string crossStreet;   // the street met at the junction ahead
 };
 
 class CityPlaces {

@@ -5,10 +5,13 @@
 #include <cmath>
 #include <utility>
 
+#include "StreetNames.h"
+
 namespace game::citygen {
 namespace {
 
 constexpr int kLinesPerAxis = 11;
+static_assert(kLinesPerAxis <= StreetNames::kLines, "every street line needs a name");
 constexpr float kGridHalfSpan = 700.0f;
 constexpr float kLineJitter = 18.0f;
 constexpr float kRingCentre = 860.0f;
@@ -59,7 +62,8 @@ StreetPlan StreetPlan::Generate(CityRandom& random) {
             for (float s : stops) {
                 points.push_back(axis == 0 ? glm::vec2(across[i], s) : glm::vec2(s, across[i]));
             }
-            plan.AddLine(points, RoadKind::Street);
+            plan.AddLine(points, RoadKind::Street,
+                         axis == 0 ? StreetNames::Avenue(i) : StreetNames::CrossStreet(i));
         }
     }
     // The ring, side by side: south, north along x; west, east along z.
@@ -73,7 +77,7 @@ StreetPlan StreetPlan::Generate(CityRandom& random) {
             for (float s : stops) {
                 points.push_back(axis == 0 ? glm::vec2(s, side) : glm::vec2(side, s));
             }
-            plan.AddLine(points, RoadKind::Ring);
+            plan.AddLine(points, RoadKind::Ring, StreetNames::Ring());
         }
     }
     plan.SetClearances();
@@ -89,10 +93,11 @@ int StreetPlan::JunctionAt(glm::vec2 position) {
     return static_cast<int>(junctions_.size() - 1);
 }
 
-void StreetPlan::AddLine(const std::vector<glm::vec2>& points, RoadKind kind) {
+void StreetPlan::AddLine(const std::vector<glm::vec2>& points, RoadKind kind,
+                         const std::string& name) {
     const float width = kind == RoadKind::Ring ? kRingWidth : kStreetWidth;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-        roads_.push_back({JunctionAt(points[i]), JunctionAt(points[i + 1]), kind, width});
+        roads_.push_back({JunctionAt(points[i]), JunctionAt(points[i + 1]), kind, width, name});
     }
 }
 

@@ -2,6 +2,7 @@
 // they leave, drawn from a seed.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -25,6 +26,7 @@ struct Road {
     int to = 0;
     RoadKind kind = RoadKind::Street;
     float width = 0.0f;
+    std::string name;  // the street sign's, one per line of roads
 };
 
 // Land between roads, bounded by the kerbs.
@@ -55,7 +57,7 @@ public:
 private:
     int JunctionAt(glm::vec2 position);
     // Roads between consecutive points of a straight line of junctions.
-    void AddLine(const std::vector<glm::vec2>& points, RoadKind kind);
+    void AddLine(const std::vector<glm::vec2>& points, RoadKind kind, const std::string& name);
     void AddBlocks(const std::vector<float>& xs, const std::vector<float>& zs,
                    const std::vector<int>& connectors, CityRandom& random);
     void SetClearances();

@@ -4,6 +4,7 @@
 #include "JobMissions.h"
 #include "JobObjects.h"
 #include "JobPlan.h"
+#include "JobTexts.h"
 #include "PrefabText.h"
 #include "TruckFleet.h"
 
@@ -23,6 +24,7 @@ JobFiles JobGenerator::Generate(const std::string& placesText) {
         out.files.emplace_back("Jobs/Cargo" + trucks[t].name + ".json",
                                JobMissions::ListText(JobMissions::TruckCopies(trucks[t], offers)));
     }
+    out.languages = JobTexts::Write(jobs);
     return out;
 }
 

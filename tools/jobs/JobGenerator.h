@@ -5,11 +5,16 @@
 #include <utility>
 #include <vector>
 
+#include "JobTexts.h"
+
 namespace game::jobgen {
 
 // File names relative to content/resources, and their text.
 struct JobFiles {
     std::vector<std::pair<std::string, std::string>> files;
+    // The job texts, merged into the language files when they are written (LanguageFile),
+    // since those hold every other text of the game too.
+    std::vector<LanguageTexts> languages;
     std::string error;  // set, with no files, when the places could not be used
 };
 
@@ -17,7 +22,7 @@ class JobGenerator {
 public:
     static constexpr const char* kPlacesFile = "World/CityPlaces.json";
 
-    // World/Jobs.json, Jobs/SceneMissions.json and Jobs/Cargo<Model>.json.
+    // World/Jobs.json, Jobs/SceneMissions.json, Jobs/Cargo<Model>.json and the job texts.
     static JobFiles Generate(const std::string& placesText);
 };
 

@@ -51,7 +51,7 @@ Json JobMissions::TruckCopies(const TruckEntry& truck, const std::vector<CargoOf
                      {"wrongTruckPenalty",
                       citygen::PrefabObjects::Rounded(static_cast<float>(offer.penalty))},
                      {"compatibleTruckType", offer.job->truck}};
-        if (truck.showsLoad) {
+        if (truck.ShowsLoad()) {
             copy["onFirstCheckPoint"] = Event(Json::array({Ref(kTruckLoad)}));
             copy["onLastCheckPoint"] = Event(Json::array(), Json::array({Ref(kTruckLoad)}));
         }

@@ -34,6 +34,10 @@ bool IsVector(const Json& value) {
            std::all_of(value.begin(), value.end(), [](const Json& v) { return v.is_number(); });
 }
 
+bool IsName(const Json& place, const char* key) {
+    return place.contains(key) && place[key].is_string() && !place[key].get<std::string>().empty();
+}
+
 }  // namespace
 
 int JobPlan::Reward(double metres) {
@@ -44,10 +48,11 @@ std::optional<JobPlace> JobPlan::ReadPlace(const Json& place, bool isStop, std::
     if (!place.is_object() || !place.contains("position") || !IsVector(place["position"]) ||
         !place.contains("heading") || !place["heading"].is_number() ||
         !place.contains("waypoint") || !place["waypoint"].is_string() ||
-        (isStop && (!place.contains("kerb") || !IsVector(place["kerb"])))) {
+        (isStop && (!place.contains("kerb") || !IsVector(place["kerb"]) ||
+                    !IsName(place, "street") || !IsName(place, "crossStreet")))) {
         error = std::string("a ") + (isStop ? "stop" : "spawn point") +
-                " needs waypoint, position, heading" + (isStop ? " and kerb" : "") + ": " +
-                place.dump();
+                " needs waypoint, position, heading" +
+                (isStop ? ", kerb, street and crossStreet" : "") + ": " + place.dump();
         return std::nullopt;
     }
     JobPlace out;
@@ -56,7 +61,11 @@ std::optional<JobPlace> JobPlan::ReadPlace(const Json& place, bool isStop, std::
     out.x = place["position"][0].get<double>();
     out.z = place["position"][2].get<double>();
     out.heading = place["heading"].get<double>();
-    if (isStop) out.kerb = place["kerb"];
+    if (isStop) {
+        out.kerb = place["kerb"];
+        out.street = place["street"].get<std::string>();
+        out.crossStreet = place["crossStreet"].get<std::string>();
+    }
     return out;
 }
 
@@ -114,7 +123,8 @@ std::vector<Job> JobPlan::Choose(const std::string& placesText, std::string& err
             return {};
         }
         job.delivery = stops[*drop];
-        job.reward = Reward(Distance(job.spawn, job.pickUp) + Distance(job.pickUp, job.delivery));
+        job.metres = Distance(job.spawn, job.pickUp) + Distance(job.pickUp, job.delivery);
+        job.reward = Reward(job.metres);
         jobs.push_back(std::move(job));
     }
     return jobs;

@@ -20,6 +20,9 @@ struct JobPlace {
     double z = 0;
     double heading = 0;  // degrees, the direction of travel
     Json kerb;           // null for spawn points
+    // Stops only: the street the stop is on and the one met at the junction ahead.
+    std::string street;
+    std::string crossStreet;
 };
 
 struct Job {
@@ -28,6 +31,7 @@ struct Job {
     JobPlace spawn;
     JobPlace pickUp;
     JobPlace delivery;
+    double metres = 0;  // spawn to pick-up to delivery, as the crow flies
     int reward = 0;
 };
 

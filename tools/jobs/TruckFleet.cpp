@@ -7,9 +7,12 @@
 namespace game::jobgen {
 
 const std::vector<TruckEntry>& TruckFleet::Models() {
+    // The bodies the truck generator gives each model.
     static const std::vector<TruckEntry> kModels = {
-        {"Pelkan", true}, {"Brunex", false}, {"Quillan", true}, {"Marvik", true},
-        {"Senlow", true}, {"Helgar", true},  {"Orvito", true},
+        {"Pelkan", TruckBody::Box},      {"Brunex", TruckBody::Tanker},
+        {"Quillan", TruckBody::Flatbed}, {"Marvik", TruckBody::Box},
+        {"Senlow", TruckBody::Box},      {"Helgar", TruckBody::Flatbed},
+        {"Orvito", TruckBody::Box},
     };
     return kModels;
 }

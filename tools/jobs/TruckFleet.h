@@ -8,10 +8,14 @@
 
 namespace game::jobgen {
 
+// What sits behind the cab, which decides the cargo a job for the truck carries.
+enum class TruckBody { Box, Tanker, Flatbed };
+
 struct TruckEntry {
     std::string name;  // the prefab and model name, "Pelkan"
+    TruckBody body = TruckBody::Box;
     // The prefab has the "cargo" object; the tanker carries no visible load.
-    bool showsLoad = true;
+    bool ShowsLoad() const { return body != TruckBody::Tanker; }
 };
 
 // One truck copy of a job: the job and the share of the reward withheld with this truck.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -134,7 +135,14 @@ TEST_F(JobContent, EveryJobAndTheStopSignAreWordedInBothLanguages) {
         }
         for (const auto& [id, job] : sceneJobs) {
             ASSERT_TRUE(texts.count(id)) << language << " has no text for " << id;
-            EXPECT_NE(texts[id].find("#REWARD#"), std::string::npos) << language << " " << id;
+            const std::string& text = texts[id];
+            const std::size_t reward = text.find("#REWARD#");
+            EXPECT_NE(reward, std::string::npos) << language << " " << id;
+            EXPECT_EQ(text.find("#REWARD#", reward + 1), std::string::npos)
+                << language << " " << id << " pays twice: " << text;
+            // A player reads street names, never the GPS ids of the places.
+            EXPECT_FALSE(std::regex_search(text, std::regex(R"(\b[wW][0-9]+\b)")))
+                << language << " " << id << ": " << text;
         }
         EXPECT_FALSE(texts["STOP_HERE"].empty()) << language;
     }

@@ -8,6 +8,7 @@
 #include "JobGenerator.h"
 #include "JobPlan.h"
 #include "JobResources.h"
+#include "LanguageFile.h"
 
 namespace game::jobgen {
 namespace {
@@ -22,6 +23,17 @@ TEST(JobFiles, CommittedFilesAreWhatTheGeneratorWrites) {
         EXPECT_TRUE(ReadResource(name) == text)
             << name << " is stale: run longhaul_jobgen from the source root";
     }
+    ASSERT_EQ(fresh.languages.size(), 2u);
+    for (const LanguageTexts& language : fresh.languages) {
+        const std::string committed = ReadResource(language.file);
+        std::string error;
+        // Apart, so a layout the tool would change is told from texts it would change; as
+        // flags, since a failing comparison would print the whole file.
+        EXPECT_TRUE(LanguageFile::WithTexts(committed, {}, error) == committed)
+            << language.file << " is not laid out as the tool writes it " << error;
+        EXPECT_TRUE(LanguageFile::WithTexts(committed, language.texts, error) == committed)
+            << language.file << " has stale job texts: run longhaul_jobgen from the source root";
+    }
 }
 
 TEST(JobFiles, SamePlacesSameFiles) {
@@ -35,7 +47,8 @@ std::string StreetPlaces(int stops, int spacing = 100) {
     for (int i = 0; i < stops; ++i) {
         const std::string z = std::to_string(i * spacing);
         text += (i ? "," : "") + std::string(R"({"waypoint":"w)") + std::to_string(i) +
-                R"(","position":[0,0,)" + z + R"(],"heading":0,"kerb":[5.5,0.15,)" + z + "]}";
+                R"(","position":[0,0,)" + z + R"(],"heading":0,"kerb":[5.5,0.15,)" + z +
+                R"(],"street":"Alder Street","crossStreet":"Mill Road"})";
     }
     return text + R"(], "spawnPoints": [{"waypoint":"s","position":[0,0,-50],"heading":0}]})";
 }
@@ -76,6 +89,14 @@ TEST(JobFiles, UnusablePlacesGiveAReasonAndNoFiles) {
         {"no spawn list", R"({"stops": []})", "spawnPoints"},
         {"stop without kerb",
          R"({"stops":[{"waypoint":"w","position":[0,0,0],"heading":0}],"spawnPoints":[]})", "kerb"},
+        {"stop without a cross street",
+         R"({"stops":[{"waypoint":"w","position":[0,0,0],"heading":0,"kerb":[0,0,0],)"
+         R"("street":"Alder Street"}],"spawnPoints":[]})",
+         "crossStreet"},
+        {"stop on a street with an empty name",
+         R"({"stops":[{"waypoint":"w","position":[0,0,0],"heading":0,"kerb":[0,0,0],)"
+         R"("street":"","crossStreet":"Mill Road"}],"spawnPoints":[]})",
+         "street"},
         {"position of two numbers",
          R"({"stops":[],"spawnPoints":[{"waypoint":"w","position":[0,0],"heading":0}]})",
          "position"},

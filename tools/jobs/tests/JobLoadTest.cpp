@@ -121,7 +121,7 @@ TEST_F(JobLoad, EachTrucksCopiesSwitchItsOwnLoad) {
         for (const Mission& copy : cargo->listOfMissions) {
             const auto& on = copy.onFirstCheckPoint.listOfObjectsToActivate;
             const auto& off = copy.onLastCheckPoint.listOfObjectsToDeactivate;
-            if (!truck.showsLoad) {
+            if (!truck.ShowsLoad()) {
                 EXPECT_TRUE(on.empty() && off.empty()) << truck.name;
                 continue;
             }
