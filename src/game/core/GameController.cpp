@@ -2,7 +2,6 @@
 #include "GameController.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <string>
 
@@ -27,6 +26,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
+#include "platform/culture/CultureFormat.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/settings/Prefs.h"
 #include "platform/ui/Text.h"
@@ -212,10 +212,9 @@ void GameController::UpdateTraveledDistance() {
         textTotalDistance->text = "Km: ------";
         return;
     }
-    char digits[64];
-    auto [end, error] =
-        std::to_chars(digits, digits + sizeof digits, distance, std::chars_format::fixed);
-    textTotalDistance->text = "Km: " + std::string(digits, error == std::errc() ? end : digits);
+    // The route's length is in metres; the label says kilometres.
+    textTotalDistance->text =
+        "Km: " + platform::CultureFormat::Current().Decimal(distance / 1000.0, 1);
 }
 
 void GameController::ShowPanelJobList() {

@@ -99,6 +99,22 @@ std::string CultureFormat::Money(double amount) const {
     return ToUtf8(text);
 }
 
+std::string CultureFormat::Decimal(double value, int fractionDigits) const {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::NumberFormat> format(
+        icu::NumberFormat::createInstance(LocaleOf(name_), status));
+    if (U_FAILURE(status) || !format) {
+        char plain[64];
+        std::snprintf(plain, sizeof plain, "%.*f", fractionDigits, value);
+        return plain;
+    }
+    format->setMinimumFractionDigits(fractionDigits);
+    format->setMaximumFractionDigits(fractionDigits);
+    icu::UnicodeString text;
+    format->format(value, text);
+    return ToUtf8(text);
+}
+
 std::string CultureFormat::TicketDate(std::chrono::system_clock::time_point at) const {
     std::unique_ptr<icu::DateFormat> format(icu::DateFormat::createDateTimeInstance(
         icu::DateFormat::kFull, icu::DateFormat::kShort, LocaleOf(name_)));

@@ -1,4 +1,4 @@
-// Money and dates in the current culture's formats (en-US or pt-BR), through ICU.
+// Money, numbers and dates in the current culture's formats (en-US or pt-BR), through ICU.
 #pragma once
 
 #include <chrono>
@@ -31,6 +31,9 @@ public:
     // The culture's currency with two decimals ("$1,290.00"); halves of a cent round to even.
     std::string Money(int amount) const;
     std::string Money(double amount) const;
+    // A number with exactly `fractionDigits` decimals in the culture's form ("1,234.5" or
+    // "1.234,5").
+    std::string Decimal(double value, int fractionDigits) const;
     // The full date and short time of the local clock's zone at that instant
     // ("Tuesday, March 5, 2024 at 2:07 PM").
     std::string TicketDate(std::chrono::system_clock::time_point at) const;

@@ -13,6 +13,7 @@
 #include "game/truck/FuelController.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/core/Time.h"
+#include "platform/culture/CultureFormat.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/settings/Prefs.h"
 #include "platform/ui/Text.h"
@@ -283,17 +284,23 @@ TEST_F(GameControllerTest, RouteLengthLabel) {
         const char* label;
     };
     const Case cases[] = {
-        {60.0f, "Km: 60"},    {12.5f, "Km: 12.5"},   {1234.75f, "Km: 1234.75"},
+        {60.0f, "Km: 0.1"},   {1467.68f, "Km: 1.5"}, {12500.0f, "Km: 12.5"},
         {0.0f, "Km: ------"}, {-3.0f, "Km: ------"},
     };
     Build();
     auto& label = runtime.CreateObject("TotalDistance").AddComponent<platform::Text>();
     controller->textTotalDistance = &label;
+    platform::CultureFormat::SetCultureOverride("en-US");
     for (const Case& c : cases) {
         RouteCalculator::totalDistance = c.distance;
         controller->UpdateTraveledDistance();
         EXPECT_EQ(label.text, c.label) << c.distance;
     }
+    platform::CultureFormat::SetCultureOverride("pt-BR");
+    RouteCalculator::totalDistance = 1467.68f;
+    controller->UpdateTraveledDistance();
+    EXPECT_EQ(label.text, "Km: 1,5");
+    platform::CultureFormat::SetCultureOverride("");
     RouteCalculator::totalDistance = 0.0f;
 }
 

@@ -40,6 +40,25 @@ TEST(CultureFormatTest, MoneyHasTheCurrencyGroupingAndTwoDecimalsOfTheCulture) {
     EXPECT_EQ(portuguese.Money(-3), "-R$" NBSP "3,00");
 }
 
+TEST(CultureFormatTest, DecimalHasTheCultureGroupingAndExactlyTheDigitsAsked) {
+    struct Case {
+        double value;
+        int digits;
+        const char* english;
+        const char* portuguese;
+    };
+    const Case cases[] = {
+        {1.46768, 1, "1.5", "1,5"},        {0.06, 1, "0.1", "0,1"},  {12.0, 1, "12.0", "12,0"},
+        {1234.56, 1, "1,234.6", "1.234,6"}, {2.5, 0, "2", "2"},    {0.125, 2, "0.12", "0,12"},
+    };
+    const CultureFormat english("en-US");
+    const CultureFormat portuguese("pt-BR");
+    for (const Case& c : cases) {
+        EXPECT_EQ(english.Decimal(c.value, c.digits), c.english) << c.value;
+        EXPECT_EQ(portuguese.Decimal(c.value, c.digits), c.portuguese) << c.value;
+    }
+}
+
 TEST(CultureFormatTest, TicketDateIsTheFullDateAndShortTimeOfTheLocalClock) {
     using namespace std::chrono;
     // 2024-03-05 14:07 on the local clock, whatever zone the machine is in.

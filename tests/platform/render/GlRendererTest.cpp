@@ -197,7 +197,7 @@ TEST_F(GlRendererTest, PreRenderHookCanTurnShadowsOffForOneCameraOnly) {
     EXPECT_EQ(QualitySettings::ShadowDistance(), QualitySettings::Active().shadowDistance);
 }
 
-TEST_F(GlRendererTest, FogFadesFarSurfacesToTheFogColour) {
+TEST_F(GlRendererTest, FogFadesFarSurfacesToTheFogColourInPerspectiveViewsOnly) {
     Camera& cam = AddCamera({0, 0, 0}, {0, 0, 1});
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = {0, 0, 0, 1};
@@ -212,6 +212,10 @@ TEST_F(GlRendererTest, FogFadesFarSurfacesToTheFogColour) {
     Rgb mid = ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f});
     EXPECT_NEAR(mid[0], 128, 12) << "half way into linear fog: half the surface";
     EXPECT_NEAR(mid[2], 128, 12);
+    cam.orthographic = true;
+    EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f})[0], 250)
+        << "a map view from above is not fogged";
+    cam.orthographic = false;
     s.fog = false;
     EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f})[0], 250);
 }

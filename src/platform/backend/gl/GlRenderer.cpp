@@ -346,7 +346,10 @@ void GlRenderer::BindFrameUniforms(View& view, const RenderSettings& settings) {
     glUniform3fv(p.Location("uPointPosition"), kMaxPoint, &view.pointPosition[0].x);
     glUniform4fv(p.Location("uPointColorRange"), kMaxPoint, &view.pointColorRange[0].x);
     p.Set("uCameraPosition", view.position);
-    p.Set("uFogMode", settings.fog ? static_cast<int>(settings.fogMode) : 0);
+    // Distance fog belongs to a view from within the scene; a map seen from straight above
+    // (orthographic) would only be washed out by it.
+    const bool fog = settings.fog && !(view.camera && view.camera->orthographic);
+    p.Set("uFogMode", fog ? static_cast<int>(settings.fogMode) : 0);
     p.Set("uFogParams",
           Vec4(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance, 0));
     p.Set("uFogColor", Rgb(settings.fogColor));
