@@ -22,7 +22,7 @@ CabinBuilder::CabinBuilder(const TruckModel& model, const TruckLayout& layout)
     : model_(model), layout_(layout) {}
 
 Vec CabinBuilder::DriverEye() const {
-    return {layout_.driverX, layout_.beltLine + 0.5f, layout_.driverZ};
+    return {layout_.driverX, layout_.beltLine + 0.65f, layout_.driverZ};
 }
 
 Json CabinBuilder::External() const {

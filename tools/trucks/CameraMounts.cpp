@@ -11,7 +11,7 @@ CameraMounts::CameraMounts(const TruckModel& model, const TruckLayout& t, Vec dr
     chaseDistance_ = length + 4;
     chaseHeight_ = roof * 0.4f + 1.5f;  // above the aim point, which sits at 0.6 of the roof
     views_ = {
-        {"camera-cab", driverEye, {8, 0, 0}, 62},
+        {"camera-cab", driverEye, {5, 0, 0}, 62},
         {"camera-chase", {0, roof * 0.6f, 0}, {}, 50},
         {"camera-left", {-side, t.beltLine + 0.3f, t.cabBack - 0.6f}, {8, 8, 0}, 55},
         {"camera-right", {side, t.beltLine + 0.3f, t.cabBack - 0.6f}, {8, -8, 0}, 55},
