@@ -140,17 +140,13 @@ void GameController::PlaceTruck() {
     lastSelectedVehicleType = TruckModelFor(profile.lastSelectedVehicle);
     const std::string objectName = TruckObjectName(lastSelectedVehicleType);
 
-    // A profile naming no job of this scene still gets its truck, where the controller
-    // stands, so the scene stays drivable.
     platform::Transform* spawn = &GetTransform();
-    Mission* mission = missionController
-                           ? missionController->missionPack.GetCurrentMission(profile.lastMissionId)
-                           : nullptr;
+    Mission* mission = JobForTheDrive(lastSelectedVehicleType);
     if (mission && mission->spawnPoint) {
         spawn = &mission->spawnPoint->transform;
-    } else {
-        platform::Log::Warning("driving scene: no spawn point for job '", profile.lastMissionId,
-                               "'; the truck starts at the controller");
+    } else if (mission) {
+        platform::Log::Warning("driving scene: job '", mission->missionId,
+                               "' has no spawn point; the truck starts at the controller");
     }
     platform::SceneObject* truck =
         runtime->Instantiate("Trucks/" + objectName, spawn->Position(), spawn->Rotation());
@@ -159,6 +155,30 @@ void GameController::PlaceTruck() {
     selectedVehicle = truck;
     carControllerV3 = truck->GetComponent<platform::VehicleController>();
     if (missionController) missionController->Setup();
+}
+
+// The profile's job; when it names none of this scene's jobs (a new player, a job from an older
+// scene), the first job made for the truck, else the scene's first, becomes the profile's, so
+// the drive has a job. With no jobs at all the truck starts where the controller stands.
+Mission* GameController::JobForTheDrive(VehicleType truck) {
+    if (!missionController) return nullptr;
+    MissionsPack& pack = missionController->missionPack;
+    UserProfile& profile = UserProfile::GetInstance();
+    if (Mission* named = pack.GetCurrentMission(profile.lastMissionId)) return named;
+    const std::vector<Mission>& jobs = pack.listOfMissions;
+    if (jobs.empty()) {
+        platform::Log::Warning("driving scene: no jobs; the truck starts at the controller");
+        return nullptr;
+    }
+    const auto madeForTruck = std::find_if(jobs.begin(), jobs.end(), [truck](const Mission& m) {
+        return m.compatibleTruckType == truck;
+    });
+    const std::string chosen = (madeForTruck != jobs.end() ? *madeForTruck : jobs.front()).missionId;
+    platform::Log::Info("driving scene: the profile names no job here ('", profile.lastMissionId,
+                        "'); the drive takes ", chosen);
+    profile.lastMissionId = chosen;
+    UserProfile::Save();
+    return pack.GetCurrentMission(chosen);
 }
 
 platform::SceneObject* GameController::GetVehicle() {

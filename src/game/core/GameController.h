@@ -21,6 +21,7 @@ namespace game {
 
 class GasPumpController;
 class MissionController;
+struct Mission;
 class PanelSpeedingTicketController;
 class SteeringWheel;
 class VehicleCameraController;
@@ -96,6 +97,7 @@ public:
 private:
     void ApplyControlType();
     void PlaceTruck();
+    Mission* JobForTheDrive(VehicleType truck);
     void ChangeTruck(VehicleType truck);
     void AskToLeave(const char* messageKey, std::string_view sceneName);
     void HoldJobListPaused();

@@ -155,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(Profiles, DemoFirstVisit,
                          ::testing::Values(WrongJobCase{"another_trucks_job", VehicleType::pelkan,
                                                         "JOB_MARVIK_1", VehicleType::pelkan,
                                                         "JOB_PELKAN_1"},
-                                           WrongJobCase{"fresh_profile", VehicleType::none, "",
+                                           WrongJobCase{"a_job_the_truck_does_not_take",
+                                                        VehicleType::orvito, "JOB_QUILLAN_2",
                                                         VehicleType::orvito, "JOB_PELKAN_1"}),
                          [](const ::testing::TestParamInfo<WrongJobCase>& each) {
                              return std::string(each.param.name);

@@ -74,12 +74,48 @@ TEST_F(GameControllerTest, PlacingTheTruckStartsTheJob) {
     EXPECT_FALSE(Shown("DeliveryCheckPoint")) << "every checkpoint is switched off first";
 }
 
-TEST_F(GameControllerTest, AProfileNamingNoJobStillGetsATruck) {
+// The fixture's jobs: JOB_PELKAN_MARKET (made for the pelkan, no spawn point), then the
+// brunex's job with a spawn point and a pick-up.
+TEST_F(GameControllerTest, AProfileNamingNoJobOfTheSceneTakesTheFirstJobMadeForItsTruck) {
+    struct Case {
+        const char* name;
+        VehicleType selected;
+        const char* storedJob;
+        const char* chosenJob;
+        bool atTheSpawnPoint;
+    };
+    const Case cases[] = {
+        {"new player's brunex", VehicleType::brunex, "", kJobId, true},
+        {"a job of another scene", VehicleType::pelkan, "NO_SUCH_JOB", "JOB_PELKAN_MARKET", false},
+        {"no job made for the truck", VehicleType::orvito, "", "JOB_PELKAN_MARKET", false},
+    };
+    for (const Case& c : cases) {
+        NewDrive();
+        SetProfile(c.selected, 1000, c.storedJob);
+        Build();
+        const platform::SceneObject* truck = GameController::GetVehicle();
+        ASSERT_NE(truck, nullptr) << c.name;
+        EXPECT_EQ(MissionController::missionId, c.chosenJob) << c.name;
+        EXPECT_EQ(UserProfile::GetInstance().lastMissionId, c.chosenJob) << c.name;
+        EXPECT_NE(platform::Prefs::GetString(std::string(UserProfile::USER_PROFILE_KEY)).find(c.chosenJob),
+                  std::string::npos)
+            << c.name << ": the choice is saved";
+        const platform::Vec3 spawn = Object("SpawnPoint").transform.Position();
+        EXPECT_EQ(glm::distance(truck->transform.Position(), spawn) < 1.0f, c.atTheSpawnPoint)
+            << c.name;
+        EXPECT_EQ(Shown("PickUpCheckPoint"), c.atTheSpawnPoint) << c.name;
+    }
+}
+
+TEST_F(GameControllerTest, ASceneWithoutJobsStillGetsATruck) {
     SetProfile(VehicleType::pelkan, 1000, "NO_SUCH_JOB");
-    Build();
+    auto& missions = runtime.CreateObject("JobList").AddComponent<MissionController>();
+    runtime.CreateObject("GameController").AddComponent<GameController>().missionController =
+        &missions;
+    Frames(1);
     ASSERT_NE(GameController::GetVehicle(), nullptr);
     EXPECT_EQ(GameController::GetVehicle()->name, "Pelkan");
-    EXPECT_FALSE(Shown("PickUpCheckPoint"));
+    EXPECT_EQ(UserProfile::GetInstance().lastMissionId, "NO_SUCH_JOB") << "nothing to choose";
 }
 
 TEST_F(GameControllerTest, StartClearsTheFinesAndSetsSoundAndTutorial) {
