@@ -16,7 +16,7 @@ constexpr float kStraightAngle = 0.02f;
 AutoDrivePath::AutoDrivePath(std::span<const platform::Vec3> points, float cornerSpan)
     : cornerSpan_(std::max(cornerSpan, kSamePoint)) {
     for (const platform::Vec3& p : points) {
-        const platform::Vec2 flat{p.x, p.z};
+        const platform::Vec2 flat = platform::GroundPoint(p);
         if (!std::isfinite(flat.x) || !std::isfinite(flat.y)) continue;
         if (!points_.empty() && glm::distance(points_.back(), flat) < kSamePoint) continue;
         points_.push_back(flat);

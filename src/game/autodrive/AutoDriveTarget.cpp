@@ -21,8 +21,11 @@ constexpr float kVolumeMargin = 1.0f;
 // Below this the bot, which aims a metre short of its stop, could not settle inside.
 constexpr float kSmallestRadius = 2.0f;
 
-platform::Vec2 Flat(platform::Vec3 v) { return {v.x, v.z}; }
-float FlatDistance(platform::Vec3 a, platform::Vec3 b) { return glm::distance(Flat(a), Flat(b)); }
+using platform::GroundPoint;
+
+float FlatDistance(platform::Vec3 a, platform::Vec3 b) {
+    return glm::distance(GroundPoint(a), GroundPoint(b));
+}
 
 // A trigger volume seen from above: a rectangle with its half sizes along its own axes.
 struct Footprint {
@@ -39,7 +42,8 @@ Footprint FootprintOf(const CheckPointController& checkPoint) {
         if (!volume->isTrigger) continue;
         const platform::Transform& transform = volume->GetTransform();
         const platform::Vec3 extent = glm::abs(volume->size * transform.LossyScale());
-        const platform::Vec2 across = Flat(transform.Right()), along = Flat(transform.Forward());
+        const platform::Vec2 across = GroundPoint(transform.Right());
+        const platform::Vec2 along = GroundPoint(transform.Forward());
         if (glm::length(across) < 1e-3f || glm::length(along) < 1e-3f) break;
         return {transform.TransformPoint(volume->center), glm::normalize(across),
                 glm::normalize(along), 0.5f * platform::Vec2{extent.x, extent.z}};
@@ -49,7 +53,7 @@ Footprint FootprintOf(const CheckPointController& checkPoint) {
 
 // The room left round `p` inside the footprint, less the margin; negative outside it.
 float RoomAround(const Footprint& volume, platform::Vec3 p) {
-    const platform::Vec2 offset = Flat(p) - Flat(volume.centre);
+    const platform::Vec2 offset = GroundPoint(p) - GroundPoint(volume.centre);
     return std::min(volume.half.x - std::abs(glm::dot(offset, volume.across)),
                     volume.half.y - std::abs(glm::dot(offset, volume.along))) -
            kVolumeMargin;
@@ -76,10 +80,11 @@ platform::Vec3 RouteEndOf(const CheckPointController& checkPoint) {
 
 // The point of segment a-b nearest to p, on the ground plane.
 platform::Vec3 NearestOnSegment(platform::Vec3 a, platform::Vec3 b, platform::Vec3 p) {
-    const platform::Vec2 leg = Flat(b) - Flat(a);
+    const platform::Vec2 leg = GroundPoint(b) - GroundPoint(a);
     const float lengthSquared = glm::dot(leg, leg);
     if (lengthSquared <= 0.0f) return a;
-    const float t = std::clamp(glm::dot(Flat(p) - Flat(a), leg) / lengthSquared, 0.0f, 1.0f);
+    const float t =
+        std::clamp(glm::dot(GroundPoint(p) - GroundPoint(a), leg) / lengthSquared, 0.0f, 1.0f);
     return a + (b - a) * t;
 }
 

@@ -17,7 +17,6 @@
 namespace game {
 namespace {
 
-constexpr float kMpsToKmh = 3.6f;
 // Room left before the stop point, so the truck comes to rest just short of it.
 constexpr float kStopMargin = 1.0f;
 // Outside the inner half of the circle the truck keeps rolling at least this fast (km/h), so a
@@ -30,7 +29,8 @@ constexpr float kSearchBack = 1.0f;
 constexpr float kSearchAhead = 20.0f;
 constexpr float kFallbackWheelbase = 4.0f;
 
-platform::Vec2 Flat(platform::Vec3 v) { return {v.x, v.z}; }
+using platform::GroundPoint;
+using platform::kMpsToKmh;
 
 void SetControls(float throttle, float brake, float steer, float handbrake) {
     platform::VehiclePlayerInput::throttle = std::clamp(throttle, 0.0f, 1.0f);
@@ -74,7 +74,7 @@ void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platf
     if (route.empty()) return Fail("no route to follow");
     wheelbase_ = Wheelbase(*truck);
     // The truck may stand anywhere along the route, not only at its start.
-    progress_ = path_.Project(Flat(truck->GetTransform().Position()), 0.0f, path_.Length());
+    progress_ = path_.Project(GroundPoint(truck->GetTransform().Position()), 0.0f, path_.Length());
 }
 
 void AutoDriver::Release() {
@@ -98,9 +98,9 @@ void AutoDriver::Fail(std::string reason) {
 
 float AutoDriver::SteerTowards(const platform::VehicleController& truck, platform::Vec2 aim) const {
     const platform::Transform& body = truck.GetTransform();
-    const platform::Vec2 offset = aim - Flat(body.Position());
-    const platform::Vec2 forward = Flat(body.Forward());
-    const platform::Vec2 right = Flat(body.Right());
+    const platform::Vec2 offset = aim - GroundPoint(body.Position());
+    const platform::Vec2 forward = GroundPoint(body.Forward());
+    const platform::Vec2 right = GroundPoint(body.Right());
     const float side = glm::dot(offset, right);
     const float distanceSquared = std::max(glm::dot(offset, offset), 1e-4f);
     // The arc from the rear axle's heading through the aim point; behind the truck the wheel goes
@@ -131,12 +131,12 @@ void AutoDriver::LateUpdate() {
     const platform::Transform& body = truck->GetTransform();
     const platform::RigidBody* rigidBody = truck->Owner().GetComponent<platform::RigidBody>();
     const float forwardMps = rigidBody ? glm::dot(rigidBody->Velocity(), body.Forward()) : 0.0f;
-    const platform::Vec2 position = Flat(body.Position());
+    const platform::Vec2 position = GroundPoint(body.Position());
     const float lookahead = minLookahead + lookaheadTime * std::abs(forwardMps);
     progress_ =
         path_.Project(position, progress_ - kSearchBack, progress_ + lookahead + kSearchAhead);
     const float remaining = path_.Length() - progress_;
-    const float toTarget = glm::distance(position, Flat(target));
+    const float toTarget = glm::distance(position, GroundPoint(target));
 
     if (truck->speed < arrivalSpeed) {
         if (toTarget <= targetRadius) {
@@ -157,7 +157,8 @@ void AutoDriver::LateUpdate() {
     if (toTarget > 0.5f * targetRadius) targetKmh = std::max(targetKmh, kCreepSpeed);
     // Facing well away from the aim point, turn round slowly.
     const platform::Vec2 toAim = aim - position;
-    if (glm::dot(toAim, Flat(body.Forward())) < std::abs(glm::dot(toAim, Flat(body.Right())))) {
+    if (glm::dot(toAim, GroundPoint(body.Forward())) <
+        std::abs(glm::dot(toAim, GroundPoint(body.Right())))) {
         targetKmh = std::min(targetKmh, minCornerSpeed);
     }
     const Pedals pedals = PressPedals(forwardMps * kMpsToKmh, targetKmh);

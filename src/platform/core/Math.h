@@ -19,6 +19,10 @@ struct Color {
 };
 
 inline Quat QuatIdentity() { return Quat(1, 0, 0, 0); }
+// A point seen from above: its x and z on the ground plane.
+inline Vec2 GroundPoint(Vec3 v) { return {v.x, v.z}; }
+// Metres per second to the km/h that speedometers show.
+constexpr float kMpsToKmh = 3.6f;
 // Euler angles in degrees applied in the order z, x, y (a yaw-pitch-roll convention).
 Quat QuatFromEulerDegrees(Vec3 degrees);
 Vec3 EulerDegreesFromQuat(Quat q);

@@ -17,7 +17,6 @@
 namespace platform {
 namespace {
 
-constexpr float kMpsToKmh = 3.6f;
 constexpr float kBoostLimit = 2.5f;
 // Below this speed rolling resistance fades out, so a parked vehicle does not twitch.
 constexpr float kRollingFadeSpeed = 0.5f;
