@@ -8,7 +8,7 @@
 #include "AutoDriveTarget.h"
 #include "AutoDriver.h"
 #include "game/core/Constants.h"
-#include "game/core/GameController.h"
+#include "game/driving/GameController.h"
 #include "game/core/UserProfile.h"
 #include "game/missions/CheckPointController.h"
 #include "game/missions/MissionController.h"

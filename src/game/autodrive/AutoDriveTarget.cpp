@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "game/core/Constants.h"
-#include "game/core/GameController.h"
+#include "game/driving/GameController.h"
 #include "game/missions/CheckPointController.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/core/Runtime.h"

@@ -12,8 +12,6 @@
 
 namespace game {
 
-float DashBoard::speedoMeterVelo = 0.0f;
-float DashBoard::currentSpeedLimit = 70.0f;
 
 namespace {
 
@@ -43,7 +41,7 @@ void DashBoard::ReadVehicle(const platform::VehicleController& vehicle) {
 
 void DashBoard::FixedUpdate() {
     // Without a truck the gauges hold their last reading.
-    if (const platform::VehicleController* vehicle = vehicleSource ? vehicleSource() : nullptr) {
+    if (const platform::VehicleController* vehicle = DriveState::truck.Get()) {
         ReadVehicle(*vehicle);
     }
     speedoMeterFactor = std::max(speedoMeterFactor, kMinimumSpeedoMeterFactor);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "game/drive/DriveState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -26,14 +27,9 @@ public:
     static constexpr platform::Color kWithinLimitColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     // km/h, never negative.
-    static float speedoMeterVelo;
+    static constexpr float& speedoMeterVelo = DriveState::speed;
     // km/h; set by the speed-limit zones and kept across visits to the driving scene.
-    static float currentSpeedLimit;
-
-    // Gives the player's truck, or null while there is none; the driving-scene controller
-    // sets it, since this panel cannot name that controller.
-    using VehicleSource = platform::VehicleController* (*)();
-    static inline VehicleSource vehicleSource = nullptr;
+    static constexpr float& currentSpeedLimit = DriveState::speedLimit;
 
     platform::Ref<platform::Image> imageSpeedAlert;
     platform::Ref<platform::Image> tachoMeterNeedle;

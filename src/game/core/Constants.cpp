@@ -1,13 +1,12 @@
 // Stored-key builders and the decal loader (through the confined resource loader).
 #include "Constants.h"
 
-#include <stb_image.h>
-
-#include <limits>
-#include <memory>
+#include <cstdint>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/render/ImageCodec.h"
 
 #ifndef LONGHAUL_TRUCK_SITE
 #define LONGHAUL_TRUCK_SITE "https://www.varadell-trucks.example/trucks"
@@ -39,27 +38,18 @@ std::optional<DecalTexture> Constants::LoadDecalTexture(std::string_view texture
     if (!file) return std::nullopt;
     auto bytes = platform::Resources::ReadText(resource + ".png");
     if (!bytes) return std::nullopt;
-    if (bytes->size() > std::size_t(std::numeric_limits<int>::max())) {
-        platform::Log::Warning("decal texture '", textureName, "' is too large");
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes->data());
+    std::optional<platform::Bitmap> image = platform::ImageCodec::Decode({data, bytes->size()});
+    if (!image) {
+        platform::Log::Warning("decal texture '", textureName, "' is not a readable image");
         return std::nullopt;
     }
-
     DecalTexture texture;
-    int channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-        stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
-                              static_cast<int>(bytes->size()), &texture.width, &texture.height,
-                              &channels, 4),
-        &stbi_image_free);
-    if (!pixels) {
-        platform::Log::Warning("decal texture '", textureName,
-                               "' is not a readable image: ", stbi_failure_reason());
-        return std::nullopt;
-    }
     texture.name = std::string(textureName);
     texture.file = *file;
-    texture.rgba.assign(pixels.get(),
-                        pixels.get() + std::size_t(texture.width) * texture.height * 4);
+    texture.width = image->width;
+    texture.height = image->height;
+    texture.rgba = std::move(image->rgba);
     return texture;
 }
 

@@ -5,9 +5,9 @@
 
 #include "MissionController.h"
 #include "TruckCargoController.h"
-#include "game/cockpit/DashBoard.h"
 #include "game/core/Constants.h"
-#include "game/core/GameController.h"
+#include "game/drive/DriveScene.h"
+#include "game/drive/DriveState.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/core/Reflection.h"
@@ -44,7 +44,7 @@ void CheckPointController::OnTriggerExit(platform::Collider& other) {
 }
 
 void CheckPointController::FixedUpdate() {
-    if (!truckOnActiveArea || !(std::abs(DashBoard::speedoMeterVelo) < kStopSpeed)) return;
+    if (!truckOnActiveArea || !(std::abs(DriveState::speed) < kStopSpeed)) return;
     // One stop is reported once; the truck must leave and come back for another.
     truckOnActiveArea = false;
     ++stopsReported;
@@ -52,10 +52,10 @@ void CheckPointController::FixedUpdate() {
 }
 
 void CheckPointController::ReportStop() const {
-    platform::SceneObject* truck = GameController::GetVehicle();
+    platform::SceneObject* truck = DriveState::TruckObject();
     TruckCargoController* cargo = truck ? truck->GetComponent<TruckCargoController>() : nullptr;
-    MissionController* missions =
-        GameController::Instance ? GameController::Instance->missionController.Get() : nullptr;
+    DriveScene* scene = DriveScene::Current();
+    MissionController* missions = scene ? scene->SceneMissions() : nullptr;
     const std::string& job = MissionController::missionId;
     // The truck's own objects change before the scene's objects of the job.
     if (checkPointType == CheckPointType::start) {
@@ -71,7 +71,7 @@ void CheckPointController::CalculateRoute() {
     // A checkpoint placed from outside the city's prefab cannot name its waypoints; the road
     // point nearest to the volume serves it.
     if (!waypoint) waypoint = RouteCalculator::GetNearestWaypoint(GetTransform().Position(), {});
-    if (GameController::Instance) GameController::Instance->CauculateRoute(waypoint);
+    if (DriveScene* scene = DriveScene::Current()) scene->CauculateRoute(waypoint);
 }
 
 void CheckPointController::TruckEnterActiveArea() {

@@ -9,8 +9,8 @@
 
 #include "TruckCargoController.h"
 #include "game/core/Constants.h"
-#include "game/core/GameController.h"
 #include "game/core/UserProfile.h"
+#include "game/drive/DriveScene.h"
 #include "game/ui/LocalizationManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
@@ -19,8 +19,6 @@
 #include "platform/ui/Text.h"
 
 namespace game {
-
-std::string MissionController::missionId;
 
 namespace {
 
@@ -62,13 +60,13 @@ std::string TitleCase(std::string_view name) {
 
 // The cargo list of the player's truck; null without a truck or a list.
 TruckCargoController* TruckCargo() {
-    platform::SceneObject* truck = GameController::GetVehicle();
+    platform::SceneObject* truck = DriveState::TruckObject();
     return truck ? truck->GetComponent<TruckCargoController>() : nullptr;
 }
 
 // The reward withheld for doing the job with another model than it was made for.
 float WrongTruckPenalty(const Mission& mission) {
-    platform::SceneObject* truck = GameController::GetVehicle();
+    platform::SceneObject* truck = DriveState::TruckObject();
     if (!truck) return 0.0f;
     // The truck object carries its model's name, so this compares models.
     if (Lower(Trimmed(truck->name)) == Lower(EnumName(mission.compatibleTruckType))) return 0.0f;
@@ -126,7 +124,7 @@ void MissionController::FinishMission() {
     UserProfile::Save();
     platform::Prefs::SetInt(
         Constants::MissionCompletedKey(mission->missionId, profile.lastSelectedVehicle), 1);
-    if (GameController::Instance) GameController::Instance->ShowPanelJobCompleted();
+    if (DriveScene* scene = DriveScene::Current()) scene->ShowPanelJobCompleted();
 }
 
 bool MissionController::IsCompatibleToTheTruck(const std::string& id) const {

@@ -6,6 +6,7 @@
 
 #include "MissionsPack.h"
 #include "game/core/VehicleType.h"
+#include "game/drive/DriveState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/SceneObject.h"
@@ -19,7 +20,7 @@ namespace game {
 class MissionController : public platform::Behaviour {
 public:
     // The id of the job running now.
-    static std::string missionId;
+    static constexpr std::string& missionId = DriveState::jobId;
 
     platform::Ref<platform::SceneObject> imageJobCompleted;
     platform::Ref<platform::Text> textTruckName;

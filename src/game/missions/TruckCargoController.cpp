@@ -3,17 +3,17 @@
 
 #include <algorithm>
 
-#include "game/truck/FuelController.h"
+#include "game/drive/DriveState.h"
 #include "platform/core/Reflection.h"
 
 namespace game {
 
 void TruckCargoController::OnStartMisson(const std::string& /*missionId*/) {
-    FuelController::truckLoaded = false;
+    DriveState::truckLoaded = false;
 }
 
 void TruckCargoController::OnFirstCheckPoint(const std::string& missionId) {
-    FuelController::truckLoaded = true;
+    DriveState::truckLoaded = true;
     for (const Mission& mission : listOfMissions) {
         if (mission.missionId == missionId) mission.FirstCheckPoint();
     }

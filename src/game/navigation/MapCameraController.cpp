@@ -1,12 +1,13 @@
 // Moves the minimap camera with the truck every physics step.
 #include "MapCameraController.h"
 
+#include "game/drive/DriveState.h"
 #include "platform/core/Reflection.h"
 
 namespace game {
 
 void MapCameraController::FixedUpdate() {
-    const platform::SceneObject* truck = vehicleSource ? vehicleSource() : nullptr;
+    const platform::SceneObject* truck = DriveState::TruckObject();
     if (!truck) return;
     const platform::Vec3 position = truck->transform.Position();
     GetTransform().SetPositionAndRotation({position.x, kHeight, position.z},

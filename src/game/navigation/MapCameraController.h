@@ -11,11 +11,6 @@ class MapCameraController : public platform::Behaviour {
 public:
     static constexpr float kHeight = 400.0f;
 
-    // Gives the player's truck, or null while there is none; the driving-scene controller
-    // sets it.
-    using VehicleSource = platform::SceneObject* (*)();
-    static inline VehicleSource vehicleSource = nullptr;
-
     // With no truck the camera stays where it is.
     void FixedUpdate() override;
 

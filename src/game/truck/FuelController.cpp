@@ -6,7 +6,6 @@
 namespace game {
 
 float FuelController::currentGasTankState = 0.0f;
-bool FuelController::truckLoaded = false;
 
 LONGHAUL_REGISTER_TYPE(FuelController) {
     type.Base<platform::Behaviour>()

@@ -108,13 +108,8 @@ struct CheckPointCase {
 class CheckPointDrive : public AutoDriveCommandTest,
                         public ::testing::WithParamInterface<CheckPointCase> {
 protected:
-    CheckPointDrive() {
-        gaugeTruck = track.truck;
-        DashBoard::vehicleSource = [] { return gaugeTruck; };
-    }
-    ~CheckPointDrive() override { DashBoard::vehicleSource = nullptr; }
-    // The dashboard's source is a plain function.
-    static inline platform::VehicleController* gaugeTruck = nullptr;
+    // The dashboard reads the drive's truck.
+    CheckPointDrive() { DriveState::truck = track.truck; }
 };
 
 // A pick-up volume over the road halfway along the route, off its centre, and an inactive delivery

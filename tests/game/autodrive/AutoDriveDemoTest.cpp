@@ -10,7 +10,7 @@
 
 #include "game/autodrive/AutoDriveDemo.h"
 #include "game/core/Constants.h"
-#include "game/core/GameController.h"
+#include "game/driving/GameController.h"
 #include "game/core/UserProfile.h"
 #include "game/missions/MissionController.h"
 #include "game/ui/GameBoot.h"

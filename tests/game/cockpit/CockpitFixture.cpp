@@ -29,7 +29,7 @@ CockpitFixture::~CockpitFixture() {
     platform::Device::State() = savedDevice_;
     platform::VehicleInputSettings::Reset();
     platform::VehiclePlayerInput::Reset();
-    DashBoard::vehicleSource = nullptr;
+    DriveState::truck = nullptr;
     DashBoard::speedoMeterVelo = 0.0f;
     DashBoard::currentSpeedLimit = savedSpeedLimit_;
 }

@@ -21,7 +21,7 @@ protected:
         // A stand-in without a body: the vehicle physics leaves its readings alone.
         truck = &runtime->CreateObject("Truck").AddComponent<platform::VehicleController>();
         truck->neutralGear = false;
-        DashBoard::vehicleSource = [] { return truck; };
+        DriveState::truck = truck;
         platform::SceneObject& panel = MakeRect("DashBoard", {0, 0}, {400, 200});
         dashboard = &panel.AddComponent<DashBoard>();
         dashboard->imageSpeedAlert = &MakeImage("ImageSpeedAlert");
@@ -158,7 +158,7 @@ TEST_F(DashBoardTest, WithoutATruckTheGaugesHoldTheirLastReading) {
     truck->speed = 80;
     truck->engineRPM = 1500;
     PhysicsStep();
-    DashBoard::vehicleSource = [] { return static_cast<platform::VehicleController*>(nullptr); };
+    DriveState::truck = nullptr;
     dashboard->speedoMeterFactor = 0.1f;
     PhysicsStep();
     EXPECT_FLOAT_EQ(DashBoard::speedoMeterVelo, 80.0f);

@@ -1,6 +1,5 @@
 // Enumerator names as text, stored-key builders and the confined decal loader.
 #include <gtest/gtest.h>
-#include <stb_image_write.h>
 
 #include <fstream>
 
@@ -9,6 +8,7 @@
 #include "game/core/VehicleTankCapacity.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/ImageCodec.h"
 #include "tests/platform/settings/TemporaryFolder.h"
 
 namespace game {
@@ -67,10 +67,10 @@ protected:
     }
     fs::path Resources() const { return folder.Path() / "resources"; }
     static void WritePng(const fs::path& file, int width, int height) {
-        std::vector<unsigned char> pixels(std::size_t(width) * height * 4);
-        for (std::size_t i = 0; i < pixels.size(); ++i)
-            pixels[i] = static_cast<unsigned char>(i * 7);
-        ASSERT_TRUE(stbi_write_png(file.c_str(), width, height, 4, pixels.data(), width * 4));
+        platform::Bitmap image(width, height);
+        for (std::size_t i = 0; i < image.rgba.size(); ++i)
+            image.rgba[i] = static_cast<unsigned char>(i * 7);
+        ASSERT_TRUE(platform::ImageCodec::WritePng(file, image));
     }
 
     platform::testing::TemporaryFolder folder;

@@ -67,7 +67,8 @@ MissionController& JobScene::Missions(int reward, VehicleType madeFor) {
     controller = &host.AddComponent<GameController>();
     controller->panelJobCompleted = panelJobCompleted;
     controller->missionController = missions;
-    GameController::Instance = controller;
+    // What waking makes of it (the records the subsystems reach it by), without the start.
+    controller->Awake();
     return *missions;
 }
 

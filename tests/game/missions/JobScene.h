@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "game/core/GameController.h"
+#include "game/driving/GameController.h"
 #include "game/core/VehicleType.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/TruckCargoController.h"

@@ -83,7 +83,8 @@ TEST_F(MissionPayTest, AJobPaysOncePerStart) {
 
 TEST_F(MissionPayTest, WithoutATruckOrAControllerTheJobStillPays) {
     MissionController& jobs = Missions(2000);
-    GameController::Instance = nullptr;
+    runtime.Destroy(controller->Owner());
+    runtime.FlushDestroys();
     jobs.StartMission();
     jobs.FinishMission();
     EXPECT_EQ(Cash(), 2000);

@@ -76,10 +76,6 @@ TEST_F(MapCamera, StaysWhereItIsWithoutATruck) {
     Step();
     EXPECT_TRUE(Near(carrier->transform.Position(), Vec3(1, 2, 3)));
     EXPECT_TRUE(Near(carrier->transform.EulerAngles(), Vec3(0, 30, 0)));
-
-    MapCameraController::vehicleSource = nullptr;  // no driving-scene controller at all
-    Step();
-    EXPECT_TRUE(Near(carrier->transform.Position(), Vec3(1, 2, 3)));
 }
 
 TEST(MapCameraHeading, ATruckOnItsRoofFacesNorthInsteadOfNowhere) {

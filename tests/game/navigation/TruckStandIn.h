@@ -1,35 +1,34 @@
-// Stands in for the driving scene's truck as the minimap camera asks for it, and compares
+// Stands in for the driving scene's truck as the minimap camera reads it, and compares
 // poses with a tolerance.
 #pragma once
 
 #include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
 
-#include "game/navigation/MapCameraController.h"
+#include "game/drive/DriveState.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace game {
 
-// While it lives, the minimap camera follows `truck` (none: no truck).
+// While it lives, the drive's truck is `truck` (none: no truck), which gets the vehicle the
+// drive knows a truck by.
 class TruckStandIn {
 public:
-    explicit TruckStandIn(platform::SceneObject* truck) {
-        current_ = truck;
-        MapCameraController::vehicleSource = &Current;
-    }
-    ~TruckStandIn() {
-        MapCameraController::vehicleSource = nullptr;
-        current_ = nullptr;
-    }
+    explicit TruckStandIn(platform::SceneObject* truck) { Set(truck); }
+    ~TruckStandIn() { DriveState::truck = nullptr; }
     TruckStandIn(const TruckStandIn&) = delete;
     TruckStandIn& operator=(const TruckStandIn&) = delete;
 
-    void Set(platform::SceneObject* truck) { current_ = truck; }
-
-private:
-    static platform::SceneObject* Current() { return current_; }
-    static inline platform::SceneObject* current_ = nullptr;
+    void Set(platform::SceneObject* truck) {
+        platform::VehicleController* vehicle = nullptr;
+        if (truck) {
+            vehicle = truck->GetComponent<platform::VehicleController>();
+            if (!vehicle) vehicle = &truck->AddComponent<platform::VehicleController>();
+        }
+        DriveState::truck = vehicle;
+    }
 };
 
 inline ::testing::AssertionResult Near(platform::Vec3 actual, platform::Vec3 expected) {

@@ -5,7 +5,9 @@
 
 #include <string_view>
 
-#include "VehicleType.h"
+#include "game/core/VehicleType.h"
+#include "game/drive/DriveScene.h"
+#include "game/drive/DriveState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
@@ -27,7 +29,7 @@ class SteeringWheel;
 class VehicleCameraController;
 class Waypoint;
 
-class GameController : public platform::Behaviour {
+class GameController : public DriveScene {
 public:
     // Seconds of absence after which a resumed app goes back to the store.
     static constexpr double kAbsenceLimitSeconds = 60.0;
@@ -51,7 +53,7 @@ public:
     platform::Ref<MissionController> missionController;
     platform::Ref<VehicleCameraController> vehicleCameraController;
     // The player's truck as the vehicle physics simulates it; outlives the scene as none.
-    static platform::Ref<platform::VehicleController> carControllerV3;
+    static constexpr platform::Ref<platform::VehicleController>& carControllerV3 = DriveState::truck;
     VehicleType lastSelectedVehicleType = VehicleType::none;
     platform::Ref<platform::SceneObject> selectedVehicle;
     bool outOfGasExecuted = false;
@@ -72,8 +74,9 @@ public:
     // ---- called by other systems
     // Remembers the destination and asks the GPS for the route from the truck; nothing
     // without a truck.
-    void CauculateRoute(platform::Ref<Waypoint> waypointEnd);
-    void ShowPanelJobCompleted();
+    void CauculateRoute(platform::Ref<Waypoint> waypointEnd) override;
+    void ShowPanelJobCompleted() override;
+    MissionController* SceneMissions() const override;
     void ShowRefuelDialog(bool show);
     void OnOutOfGas();
     void ShowSpeedingTicketAlert();

@@ -5,14 +5,13 @@
 #include <chrono>
 #include <string>
 
-#include "Constants.h"
-#include "ListOfTruckInfo.h"
-#include "UserProfile.h"
+#include "game/core/Constants.h"
+#include "game/core/ListOfTruckInfo.h"
+#include "game/core/UserProfile.h"
 #include "game/cockpit/DashBoard.h"
 #include "game/cockpit/SteeringWheel.h"
 #include "game/cockpit/VehicleCameraController.h"
 #include "game/missions/MissionController.h"
-#include "game/navigation/MapCameraController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "game/truck/FuelController.h"
@@ -59,7 +58,6 @@ using platform::AudioSettings;
 using platform::Time;
 
 platform::Ref<GameController> GameController::Instance;
-platform::Ref<platform::VehicleController> GameController::carControllerV3;
 
 namespace {
 
@@ -96,11 +94,8 @@ void Pause() {
 }  // namespace
 
 void GameController::Awake() {
+    DriveScene::Awake();
     Instance = this;
-    // The minimap and the dashboard follow the truck; their libraries cannot name this
-    // controller themselves.
-    MapCameraController::vehicleSource = &GameController::GetVehicle;
-    DashBoard::vehicleSource = [] { return carControllerV3.Get(); };
 }
 
 void GameController::Start() {
@@ -181,10 +176,9 @@ Mission* GameController::JobForTheDrive(VehicleType truck) {
     return pack.GetCurrentMission(chosen);
 }
 
-platform::SceneObject* GameController::GetVehicle() {
-    platform::VehicleController* vehicle = carControllerV3.Get();
-    return vehicle ? vehicle->OwnerPtr() : nullptr;
-}
+platform::SceneObject* GameController::GetVehicle() { return DriveState::TruckObject(); }
+
+MissionController* GameController::SceneMissions() const { return missionController.Get(); }
 
 void GameController::FixedUpdate() {
     const float tolerated = DashBoard::currentSpeedLimit + Constants::SPEEDING_TICKET_TOLERANCE;
@@ -396,7 +390,7 @@ void GameController::OnButtonClosePanelOverSpeedTicket() {
 }
 
 LONGHAUL_REGISTER_TYPE(GameController) {
-    type.Base<platform::Behaviour>()
+    type.Base<DriveScene>()
         .Static("Instance", &GameController::Instance)
         .Field("currentWaypoint", &GameController::currentWaypoint)
         .Field("textTotalDistance", &GameController::textTotalDistance)

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/GameController.h"
+#include "game/driving/GameController.h"
 #include "game/core/VehicleType.h"
 #include "game/missions/MissionController.h"
 #include "game/truck/GasPumpController.h"
