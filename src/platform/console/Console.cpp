@@ -19,11 +19,16 @@ CommandLine::CommandLine(std::string text) : text_(std::move(text)) {
         while (i < text_.size() && std::isspace(static_cast<unsigned char>(text_[i]))) ++i;
         if (i >= text_.size()) break;
         std::size_t start = i;
-        // A quoted part keeps its spaces: `get /"Minimap Canvas"/Route.active` is two words.
+        // Quoted names and argument lists keep their spaces: `get /"Minimap Canvas".active` and
+        // `expect #Dash.Twice(1, 2) == 6` have their reference as one word.
         bool quoted = false;
-        for (; i < text_.size() && (quoted || !std::isspace(static_cast<unsigned char>(text_[i]))); ++i) {
+        int depth = 0;
+        for (; i < text_.size() && (quoted || depth > 0 || !std::isspace(static_cast<unsigned char>(text_[i])));
+             ++i) {
             if (quoted && text_[i] == '\\') ++i;
             else if (text_[i] == '"') quoted = !quoted;
+            else if (!quoted && text_[i] == '(') ++depth;
+            else if (!quoted && text_[i] == ')' && depth > 0) --depth;
         }
         i = std::min(i, text_.size());
         words_.push_back(text_.substr(start, i - start));

@@ -33,8 +33,8 @@ struct CommandResult {
     static CommandResult Error(std::string m) { return {Status::ScriptError, std::move(m)}; }
 };
 
-// The words of one command line, split at spaces outside double quotes; `Rest(i)` is the raw
-// text from word i on.
+// The words of one command line, split at spaces outside double quotes and brackets; `Rest(i)`
+// is the raw text from word i on.
 class CommandLine {
 public:
     explicit CommandLine(std::string text);
