@@ -73,6 +73,7 @@ LONGHAUL_REGISTER_TYPE(Dash) {
         .Operation("Count", &Dash::Count)
         .Operation("Twice", &Dash::Twice)
         .Operation("Twice", +[](Dash& d, int x, int plus) { return d.Twice(x) + plus; })
+        .Operation("Twice", +[](Dash&, std::string text) { return text + text; })
         .StaticOperation("Label", &Dash::Label);
 }
 
@@ -262,11 +263,12 @@ TEST_F(ConsoleTest, OperationsRunOnLiveRecordsAndPickTheirOverload) {
                                           {"/Hud/Dash#Dash.gauge.Count()", 3},
                                           {"@Dash#Dash.Twice(21)", 42},
                                           {"@Dash#Dash.Twice(1, 5)", 7},
+                                          {"@Dash#Dash.Twice(\"ab\")", "abab"},
                                       });
     EXPECT_EQ(Ledger::current->owned, std::vector<int>{3});
     ExpectRefused(console.References(), {
                                             {"Ledger.current.Remove(3)", "Ledger has no operation Remove"},
-                                            {"@Dash#Dash.Twice(\"x\")", "Dash.Twice: expected a number"},
+                                            {"@Dash#Dash.Twice(true)", "Dash.Twice: expected a number"},
                                             {"/Hud/Dash#Dash.gauge.marks.Count()", "cannot call .Count on a value"},
                                         });
     Ledger::current.reset();
