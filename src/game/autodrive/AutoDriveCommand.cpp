@@ -1,5 +1,6 @@
-// Finds the player's truck, the drawn route and the checkpoint it leads to, runs frames while the
-// bot drives, and turns the checkpoint's report or the bot's end state into the command's result.
+// Finds the player's truck, the drawn route (waiting for one a checkpoint has yet to ask for) and
+// the checkpoint it leads to, runs frames while the bot drives, and turns the checkpoint's report
+// or the bot's end state into the command's result.
 #include "AutoDriveCommand.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "platform/console/Console.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/vehicle/VehicleController.h"
 
@@ -35,6 +37,27 @@ std::optional<double> ParseSeconds(const platform::CommandLine& line) {
         return std::nullopt;
     }
     return seconds;
+}
+
+// A checkpoint asks for its route a few seconds of game time after it switches on.
+bool RouteRequestPending(const platform::Runtime& runtime) {
+    for (const CheckPointController* checkPoint : runtime.FindObjectsOfType<CheckPointController>()) {
+        if (checkPoint->IsActiveAndEnabled() && checkPoint->IsInvoking("CalculateRoute")) return true;
+    }
+    return false;
+}
+
+// The drawn route, waiting within `seconds` while a request for one is pending; the seconds
+// spent waiting are taken off `seconds`.
+std::vector<platform::Vec3> RouteWhenDrawn(platform::Console& console, double& seconds) {
+    platform::Runtime& runtime = console.GetRuntime();
+    if (!CurrentRoute().empty() || !RouteRequestPending(runtime)) return CurrentRoute();
+    const long firstFrame = platform::Time::FrameCount();
+    console.RunFramesUntil([&] { return !CurrentRoute().empty() || !RouteRequestPending(runtime); },
+                           seconds);
+    seconds -= static_cast<double>(platform::Time::FrameCount() - firstFrame) *
+               console.Host().frameSeconds;
+    return CurrentRoute();
 }
 
 std::string Position(platform::Vec3 p) {
@@ -68,12 +91,13 @@ void AddAutoDriveCommand(platform::Console& console) {
     console.AddCommand(
         "autodrive", "autodrive [SECONDS]",
         [&console](const platform::CommandLine& line, std::ostream& out) {
-            const std::optional<double> seconds = ParseSeconds(line);
+            std::optional<double> seconds = ParseSeconds(line);
             if (!seconds) return platform::CommandResult::Error(kUsage);
+            const std::string limit = std::to_string(static_cast<long>(std::lround(*seconds)));
             platform::Runtime& runtime = console.GetRuntime();
             platform::VehicleController* truck = PlayerTruck(runtime);
             if (!truck) return platform::CommandResult::Fail("autodrive: no player truck");
-            const std::vector<platform::Vec3> route = CurrentRoute();
+            const std::vector<platform::Vec3> route = RouteWhenDrawn(console, *seconds);
             if (route.empty()) return platform::CommandResult::Fail("autodrive: no GPS route");
 
             const AutoDriveTarget target = FindAutoDriveTarget(runtime, route);
@@ -97,7 +121,6 @@ void AddAutoDriveCommand(platform::Console& console) {
                 },
                 *seconds);
 
-            const std::string limit = std::to_string(static_cast<long>(std::lround(*seconds)));
             platform::CommandResult result;
             if (!driver.Get()) {
                 result = platform::CommandResult::Fail("autodrive: the driver was removed");

@@ -51,7 +51,10 @@ LONGHAUL_REGISTER_TYPE(PedalButton) {
         .Field("input", &PedalButton::input)
         .Field("pressing", &PedalButton::pressing)
         .Field("image", &PedalButton::image)
-        .Operation("OnPress", &PedalButton::OnPress);
+        .Operation("OnPress", &PedalButton::OnPress)
+        // The handlers read nothing of the event, so the console calls them without one.
+        .Operation("OnPointerDown", +[](PedalButton& b) { b.OnPointerDown({}); })
+        .Operation("OnPointerUp", +[](PedalButton& b) { b.OnPointerUp({}); });
 }
 
 }  // namespace game

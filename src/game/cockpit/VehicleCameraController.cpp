@@ -333,6 +333,10 @@ LONGHAUL_REGISTER_TYPE(VehicleCameraController) {
             "SetupCamera",
             static_cast<void (V::*)(VehicleCameraType, platform::Ref<platform::SceneObject>)>(
                 &V::SetupCamera))
+        .Operation(
+            "SetupCamera",
+            static_cast<void (V::*)(platform::Ref<platform::SceneObject>, VehicleCameraType)>(
+                &V::SetupCamera))
         .Operation("RotateCameras", &V::RotateCameras)
         .Operation("ResetCamera", &V::ResetCamera)
         .Operation("SetupCameraTrailer", &V::SetupCameraTrailer)

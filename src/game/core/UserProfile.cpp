@@ -172,7 +172,10 @@ LONGHAUL_REGISTER_RECORD(UserProfile) {
         .Field("availableCache", &UserProfile::availableCache)
         .Static("userProfile", &UserProfile::userProfile)
         .StaticOperation("GetInstance", &UserProfile::GetInstance)
-        .StaticOperation("Save", &UserProfile::Save);
+        .StaticOperation("Save", &UserProfile::Save)
+        .StaticOperation("Load", &UserProfile::Load)
+        .Operation("OwnsTruck", &UserProfile::OwnsTruck)
+        .Operation("AddOwnedTruck", &UserProfile::AddOwnedTruck);
 }
 
 }  // namespace game

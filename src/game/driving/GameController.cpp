@@ -413,6 +413,8 @@ LONGHAUL_REGISTER_TYPE(GameController) {
         .Field("selectedVehicle", &GameController::selectedVehicle)
         .Field("outOfGasExecuted", &GameController::outOfGasExecuted)
         .Field("dateTimePause", &GameController::dateTimePause)
+        .StaticOperation("GetVehicle",
+                         +[] { return platform::Ref<platform::SceneObject>(GameController::GetVehicle()); })
         .Operation("CauculateRoute", &GameController::CauculateRoute)
         .Operation("ShowPanelJobCompleted", &GameController::ShowPanelJobCompleted)
         .Operation("ShowRefuelDialog", &GameController::ShowRefuelDialog)

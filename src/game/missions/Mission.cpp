@@ -13,7 +13,10 @@ LONGHAUL_REGISTER_RECORD(Mission) {
         .Field("spawnPoint", &Mission::spawnPoint)
         .Field("onMissionStart", &Mission::onMissionStart)
         .Field("onFirstCheckPoint", &Mission::onFirstCheckPoint)
-        .Field("onLastCheckPoint", &Mission::onLastCheckPoint);
+        .Field("onLastCheckPoint", &Mission::onLastCheckPoint)
+        .Operation("StartMission", &Mission::StartMission)
+        .Operation("FirstCheckPoint", &Mission::FirstCheckPoint)
+        .Operation("LastCheckPoint", &Mission::LastCheckPoint);
 }
 
 }  // namespace game

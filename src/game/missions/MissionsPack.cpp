@@ -2,6 +2,8 @@
 #include "MissionsPack.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "platform/core/Reflection.h"
 
@@ -21,9 +23,22 @@ Mission* MissionsPack::GetCurrentMission(std::string_view missionId) {
     return &*found;
 }
 
+namespace {
+
+std::optional<Mission> Found(const Mission* mission) {
+    return mission ? std::optional<Mission>(*mission) : std::nullopt;
+}
+
+}  // namespace
+
 LONGHAUL_REGISTER_RECORD(MissionsPack) {
+    // The console reads the job found as a copy of its record, null when there is none.
     type.Field("listOfMissions", &MissionsPack::listOfMissions)
-        .Field("indexOfMission", &MissionsPack::indexOfMission);
+        .Field("indexOfMission", &MissionsPack::indexOfMission)
+        .Operation("GetCurrentMission", +[](MissionsPack& pack) { return Found(pack.GetCurrentMission()); })
+        .Operation("GetCurrentMission", +[](MissionsPack& pack, std::string missionId) {
+            return Found(pack.GetCurrentMission(missionId));
+        });
 }
 
 }  // namespace game

@@ -139,6 +139,24 @@ void RouteCalculator::RemoveLine() {
     routeLineObject = nullptr;
 }
 
+namespace {
+
+// Waypoints cross the console as references; a missing one is skipped.
+using WaypointRefs = std::vector<platform::Ref<Waypoint>>;
+
+template <typename Pointer>
+std::vector<Pointer> Pointers(const WaypointRefs& refs) {
+    std::vector<Pointer> out;
+    for (const auto& ref : refs) {
+        if (ref) out.push_back(ref.Get());
+    }
+    return out;
+}
+
+WaypointRefs Refs(const std::vector<Waypoint*>& route) { return {route.begin(), route.end()}; }
+
+}  // namespace
+
 LONGHAUL_REGISTER_TYPE(RouteCalculator) {
     type.Base<platform::Behaviour>()
         .Field("material", &RouteCalculator::material)
@@ -146,7 +164,18 @@ LONGHAUL_REGISTER_TYPE(RouteCalculator) {
         .Field("routeLineObject", &RouteCalculator::routeLineObject)
         .Static("totalDistance", &RouteCalculator::totalDistance)
         .Static("instance", &RouteCalculator::instance)
-        .StaticOperation("HidePath", &RouteCalculator::HidePath);
+        .StaticOperation("HidePath", &RouteCalculator::HidePath)
+        .StaticOperation("DrawPath",
+                         +[](WaypointRefs route) { RouteCalculator::DrawPath(Pointers<Waypoint*>(route)); })
+        .StaticOperation("ShortestPath",
+                         +[](platform::Ref<Waypoint> start, platform::Ref<Waypoint> finish) {
+                             if (!start || !finish) return WaypointRefs{};
+                             return Refs(RouteCalculator::ShortestPath(*start, *finish));
+                         })
+        .StaticOperation("GetNearestWaypoint", +[](platform::Vec3 position, WaypointRefs deadStarts) {
+            const auto excluded = Pointers<const Waypoint*>(deadStarts);
+            return platform::Ref<Waypoint>(RouteCalculator::GetNearestWaypoint(position, excluded));
+        });
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // Line-break markers of the language files.
 #include "ToolBox.h"
 
+#include "platform/core/Reflection.h"
+
 namespace game {
 
 std::string ToolBox::FormatText(std::string_view text) {
@@ -14,6 +16,10 @@ std::string ToolBox::FormatText(std::string_view text) {
         out += '\n';
         at = found + kBreak.size();
     }
+}
+
+LONGHAUL_REGISTER_TYPE(ToolBox) {
+    type.StaticOperation("FormatText", +[](std::string text) { return ToolBox::FormatText(text); });
 }
 
 }  // namespace game

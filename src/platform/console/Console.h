@@ -33,7 +33,8 @@ struct CommandResult {
     static CommandResult Error(std::string m) { return {Status::ScriptError, std::move(m)}; }
 };
 
-// The words of one command line; `Rest(i)` is the raw text from word i on.
+// The words of one command line, split at spaces outside double quotes and brackets; `Rest(i)`
+// is the raw text from word i on.
 class CommandLine {
 public:
     explicit CommandLine(std::string text);
@@ -73,9 +74,12 @@ public:
     void Frame();
 
     std::string Usage() const;
+    // `$NAME` in later lines stands for the value.
+    void Remember(std::string name, Json value) { variables_[std::move(name)] = std::move(value); }
+    // Holds a named input axis from frame to frame; 0 releases it.
+    void HoldAxis(const std::string& name, float value);
 
 private:
-    void AddBuiltins();
     std::string Substitute(const std::string& line) const;
 
     Runtime& runtime_;

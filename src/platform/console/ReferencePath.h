@@ -13,6 +13,7 @@
 namespace platform {
 
 class Runtime;
+class SceneObject;
 
 // Values the console knows by name ("scene.name", "audio.volume"); other platform pieces
 // add theirs.
@@ -31,10 +32,11 @@ public:
     // reference that cannot mean anything (bad syntax, unknown type, field or operation).
     bool Get(std::string_view ref, Json& out, std::string& error);
     bool Set(std::string_view ref, const Json& value, std::string& error);
+    // The object a reference ends on, or the object of the component it ends on; null with
+    // `error` otherwise.
+    SceneObject* ObjectAt(std::string_view ref, std::string& error);
 
 private:
-    bool Evaluate(std::string_view ref, const Json* assign, Json& out, std::string& error);
-
     Runtime& runtime_;
     std::map<std::string, NamedValue, std::less<>> named_;
 };

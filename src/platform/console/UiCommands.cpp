@@ -9,23 +9,13 @@
 #include "platform/ui/UiSystem.h"
 
 namespace platform {
-namespace {
-
-SceneObject* Widget(Console& console, const std::string& ref) {
-    Json target;
-    std::string error;
-    if (!console.References().Get(ref, target, error) || !target.is_string()) return nullptr;
-    std::string path = target.get<std::string>();
-    return console.GetRuntime().FindByPath(path.substr(0, path.find('#')));
-}
-
-}  // namespace
 
 void AddUiCommands(Console& console) {
     console.AddCommand("click", "click PATH", [&console](const CommandLine& l, std::ostream& out) {
         if (l.Count() != 2) return CommandResult::Error("usage: click PATH");
-        SceneObject* widget = Widget(console, l.Word(1));
-        if (!widget) return CommandResult::Error("no object at " + l.Word(1));
+        std::string error;
+        SceneObject* widget = console.References().ObjectAt(l.Word(1), error);
+        if (!widget) return CommandResult::Error(error);
         if (!widget->ActiveInHierarchy()) return CommandResult::Error(l.Word(1) + " is not shown");
         if (!UiSystem::Of(console.GetRuntime()).Click(*widget)) {
             out << "click " << l.Word(1) << ": the tap did not reach it (covered, or not interactable)\n";
@@ -36,8 +26,9 @@ void AddUiCommands(Console& console) {
         if (l.Count() != 3 || (l.Word(2) != "on" && l.Word(2) != "off")) {
             return CommandResult::Error("usage: toggle PATH on|off");
         }
-        SceneObject* widget = Widget(console, l.Word(1));
-        if (!widget) return CommandResult::Error("no object at " + l.Word(1));
+        std::string error;
+        SceneObject* widget = console.References().ObjectAt(l.Word(1), error);
+        if (!widget) return CommandResult::Error(error);
         if (!UiSystem::Of(console.GetRuntime()).SetToggle(*widget, l.Word(2) == "on")) {
             return CommandResult::Error(l.Word(1) + " is not an interactable toggle");
         }
@@ -47,8 +38,9 @@ void AddUiCommands(Console& console) {
         char* end = nullptr;
         float value = l.Count() == 3 ? std::strtof(l.Word(2).c_str(), &end) : 0.0f;
         if (l.Count() != 3 || !end || *end != '\0') return CommandResult::Error("usage: slider PATH VALUE");
-        SceneObject* widget = Widget(console, l.Word(1));
-        if (!widget) return CommandResult::Error("no object at " + l.Word(1));
+        std::string error;
+        SceneObject* widget = console.References().ObjectAt(l.Word(1), error);
+        if (!widget) return CommandResult::Error(error);
         if (!UiSystem::Of(console.GetRuntime()).SetSlider(*widget, value)) {
             return CommandResult::Error(l.Word(1) + " is not an interactable slider");
         }

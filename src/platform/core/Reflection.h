@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -47,6 +48,11 @@ struct FieldInfo {
     std::function<bool(void* self, const Json& value, FieldContext& ctx)> set;
     // For a reference field, the object it points at (or the element of a list).
     std::function<Object*(const void* self, int index)> target;
+    // For a field holding a record (or an optional one), the record itself, so that the console
+    // can run the record's operations in place; null while an optional one is empty. Whether
+    // `recordType` is a registered record is looked up on use.
+    std::type_index recordType = typeid(void);
+    std::function<void*(void* self)> record;
 };
 
 struct OperationInfo {
@@ -110,6 +116,10 @@ template <typename T>
 struct IsVector : std::false_type {};
 template <typename T>
 struct IsVector<std::vector<T>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
 
 template <>
 struct FieldCodec<bool> {
@@ -269,6 +279,22 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// An optional value reads as null while empty; null empties it.
+template <typename T>
+struct FieldCodec<std::optional<T>> {
+    static Json ToJson(const std::optional<T>& v) { return v ? FieldCodec<T>::ToJson(*v) : Json(nullptr); }
+    static bool FromJson(std::optional<T>& out, const Json& j, FieldContext& ctx) {
+        if (j.is_null()) {
+            out.reset();
+            return true;
+        }
+        T value{};
+        if (!FieldCodec<T>::FromJson(value, j, ctx)) return false;
+        out = std::move(value);
+        return true;
+    }
+};
+
 // Plain records registered with RegisterRecord: a JSON object of their fields.
 Json RecordToJson(const TypeInfo& type, const void* self);
 bool RecordFromJson(const TypeInfo& type, void* self, const Json& j, FieldContext& ctx);
@@ -276,7 +302,7 @@ const TypeInfo& RequireRecordType(std::type_index type);
 
 template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !IsRef<T>::value && !IsVector<T>::value &&
-                                      !std::is_same_v<T, std::string>>> {
+                                      !IsOptional<T>::value && !std::is_same_v<T, std::string>>> {
     static Json ToJson(const T& v) { return RecordToJson(RequireRecordType(typeid(T)), &v); }
     static bool FromJson(T& out, const Json& j, FieldContext& ctx) {
         return RecordFromJson(RequireRecordType(typeid(T)), &out, j, ctx);
@@ -331,6 +357,22 @@ struct RefTarget<std::vector<Ref<U>>> {
         return i >= 0 && i < static_cast<int>(v.size()) ? v[i].Get() : nullptr;
     }
 };
+// Where a field's value is a record the console can step into: any class value but the
+// references, lists and strings, and the contents of an optional.
+template <typename T>
+struct RecordAccess {
+    static constexpr bool kMaybe = std::is_class_v<T> && !IsRef<T>::value && !IsVector<T>::value &&
+                                   !std::is_same_v<T, std::string>;
+    static std::type_index Type() { return typeid(T); }
+    static void* Of(T& v) { return &v; }
+};
+template <typename U>
+struct RecordAccess<std::optional<U>> {
+    static constexpr bool kMaybe = true;
+    static std::type_index Type() { return typeid(U); }
+    static void* Of(std::optional<U>& v) { return v ? &*v : nullptr; }
+};
+
 template <typename T>
 constexpr bool kIsReferenceField = IsRef<T>::value;
 template <typename U>
@@ -365,6 +407,10 @@ public:
         f.target = [member](const void* self, int index) {
             return detail::RefTarget<V>::Of(static_cast<const T*>(self)->*member, index);
         };
+        if constexpr (detail::RecordAccess<V>::kMaybe) {
+            f.recordType = detail::RecordAccess<V>::Type();
+            f.record = [member](void* self) { return detail::RecordAccess<V>::Of(static_cast<T*>(self)->*member); };
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -380,6 +426,10 @@ public:
             return FieldCodec<V>::FromJson(*variable, j, ctx);
         };
         f.target = [variable](const void*, int index) { return detail::RefTarget<V>::Of(*variable, index); };
+        if constexpr (detail::RecordAccess<V>::kMaybe) {
+            f.recordType = detail::RecordAccess<V>::Type();
+            f.record = [variable](void*) { return detail::RecordAccess<V>::Of(*variable); };
+        }
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -395,6 +445,14 @@ public:
     TypeBuilder& Operation(std::string name, R (C::*method)(Args...) const) {
         return AddMember<R, Args...>(std::move(name), [method](void* self, auto&&... a) -> R {
             return (static_cast<const T*>(self)->*method)(std::forward<decltype(a)>(a)...);
+        });
+    }
+    // A function of the instance, for an operation whose own signature JSON cannot carry
+    // (a pointer handler's event, an overload, a result that may be missing).
+    template <typename R, typename... Args>
+    TypeBuilder& Operation(std::string name, R (*function)(T&, Args...)) {
+        return AddMember<R, Args...>(std::move(name), [function](void* self, auto&&... a) -> R {
+            return function(*static_cast<T*>(self), std::forward<decltype(a)>(a)...);
         });
     }
     // A free or static function.

@@ -12,12 +12,14 @@
 #include "game/autodrive/AutoDriveCommand.h"
 #include "game/cockpit/DashBoard.h"
 #include "game/core/Constants.h"
+#include "game/core/GameController.h"
 #include "game/missions/CheckPointController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/console/Console.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace game::test {
@@ -82,8 +84,10 @@ TEST_F(AutoDriveCommandTest, DrivesTheRouteToItsDestinationAndStops) {
 }
 
 TEST_F(AutoDriveCommandTest, FailsTheScriptWhenTimeRunsOutOrThereIsNoRoute) {
+    const long frame = platform::Time::FrameCount();
     EXPECT_EQ(Run("autodrive 10\n"), 1) << "no route yet";
     EXPECT_NE(out.str().find("no GPS route"), std::string::npos) << out.str();
+    EXPECT_EQ(platform::Time::FrameCount(), frame) << "waited although no route was asked for";
     ASSERT_TRUE(RequestRoute());
     EXPECT_EQ(Run("autodrive 2\n"), 1);
     EXPECT_NE(out.str().find("not arrived within 2 s"), std::string::npos) << out.str();
@@ -142,6 +146,46 @@ INSTANTIATE_TEST_SUITE_P(Gauges, CheckPointDrive,
                          [](const ::testing::TestParamInfo<CheckPointCase>& each) {
                              return std::string(each.param.name);
                          });
+
+struct PendingRouteCase {
+    const char* name;
+    const char* script;
+    int status;
+    const char* says;
+};
+
+// A pick-up that has just switched on asks for its route only after a delay: the command waits for
+// the route within its time limit, and gives up at the limit when the route is not drawn by then.
+class PendingRoute : public AutoDriveCommandTest, public ::testing::WithParamInterface<PendingRouteCase> {
+protected:
+    PendingRoute() {
+        platform::SceneObject& holder = track.runtime.CreateObject("Controller");
+        holder.SetActive(false);  // only its route request is wanted, not its scene set-up
+        GameController::Instance = &holder.AddComponent<GameController>();
+        GameController::carControllerV3 = track.truck;
+        DashBoard::vehicleSource = [] { return GameController::carControllerV3.Get(); };
+        track.runtime.CreateObject("Gauge").AddComponent<DashBoard>();
+    }
+    ~PendingRoute() override {
+        DashBoard::vehicleSource = nullptr;
+        GameController::Instance = nullptr;
+        GameController::carControllerV3 = nullptr;
+    }
+};
+
+TEST_P(PendingRoute, WaitsForTheRouteTheCheckPointAsksFor) {
+    const PendingRouteCase& c = GetParam();
+    CheckPoint("PickUp", {3, 0, 100}, true);
+    ASSERT_TRUE(CurrentRoute().empty());
+    EXPECT_EQ(Run(c.script), c.status) << out.str();
+    EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Limits, PendingRoute,
+    ::testing::Values(PendingRouteCase{"long_enough", "autodrive 60\n", 0, "stopped at"},
+                      PendingRouteCase{"shorter_than_the_delay", "autodrive 3\n", 1, "no GPS route"}),
+    [](const ::testing::TestParamInfo<PendingRouteCase>& each) { return std::string(each.param.name); });
 
 TEST_F(AutoDriveCommandTest, RefusesABadTimeLimit) {
     for (const char* line : {"autodrive soon\n", "autodrive -5\n", "autodrive 5 6\n"}) {

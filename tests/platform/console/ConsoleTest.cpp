@@ -1,6 +1,8 @@
 // The automation console against a small live scene: references, commands, exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -15,6 +17,22 @@ namespace platform::test {
 struct Gauge {
     float needle = 0;
     std::vector<int> marks;
+
+    int Count() const { return static_cast<int>(marks.size()); }
+};
+
+// A record kept in a static optional, as the player profile is.
+struct Ledger {
+    std::vector<int> owned;
+
+    bool Owns(int item) const { return std::find(owned.begin(), owned.end(), item) != owned.end(); }
+    void Add(int item) { owned.push_back(item); }
+    static std::optional<Ledger> current;
+};
+std::optional<Ledger> Ledger::current;
+
+struct Lamp : Behaviour {
+    int id = 0;
 };
 
 struct Dash : Behaviour {
@@ -33,7 +51,16 @@ struct Dash : Behaviour {
     static std::string Label(std::string key) { return "#" + key + "#"; }
 };
 
-LONGHAUL_REGISTER_RECORD(Gauge) { type.Field("needle", &Gauge::needle).Field("marks", &Gauge::marks); }
+LONGHAUL_REGISTER_RECORD(Gauge) {
+    type.Field("needle", &Gauge::needle).Field("marks", &Gauge::marks).Operation("Count", &Gauge::Count);
+}
+LONGHAUL_REGISTER_RECORD(Ledger) {
+    type.Field("owned", &Ledger::owned)
+        .Static("current", &Ledger::current)
+        .Operation("Owns", &Ledger::Owns)
+        .Operation("Add", &Ledger::Add);
+}
+LONGHAUL_REGISTER_TYPE(Lamp) { type.Base<Behaviour>().Field("id", &Lamp::id); }
 LONGHAUL_REGISTER_TYPE(Dash) {
     type.Base<Behaviour>()
         .Field("gear", &Dash::gear)
@@ -45,6 +72,8 @@ LONGHAUL_REGISTER_TYPE(Dash) {
         .Static("main", &Dash::main)
         .Operation("Count", &Dash::Count)
         .Operation("Twice", &Dash::Twice)
+        .Operation("Twice", +[](Dash& d, int x, int plus) { return d.Twice(x) + plus; })
+        .Operation("Twice", +[](Dash&, std::string text) { return text + text; })
         .StaticOperation("Label", &Dash::Label);
 }
 
@@ -79,6 +108,33 @@ protected:
     Dash* other = nullptr;
     std::ostringstream out;
 };
+
+struct RefCase {
+    std::string ref;
+    Json expected;
+};
+struct BadRefCase {
+    std::string ref;
+    std::string inError;
+};
+
+void ExpectReads(ReferencePath& refs, const std::vector<RefCase>& cases) {
+    for (const RefCase& c : cases) {
+        Json v;
+        std::string error;
+        ASSERT_TRUE(refs.Get(c.ref, v, error)) << c.ref << ": " << error;
+        EXPECT_EQ(v, c.expected) << c.ref;
+    }
+}
+
+void ExpectRefused(ReferencePath& refs, const std::vector<BadRefCase>& cases) {
+    for (const BadRefCase& c : cases) {
+        Json v;
+        std::string error;
+        EXPECT_FALSE(refs.Get(c.ref, v, error)) << c.ref;
+        EXPECT_NE(error.find(c.inError), std::string::npos) << c.ref << ": " << error;
+    }
+}
 
 TEST_F(ConsoleTest, ReferencesReadObjectsComponentsFieldsStaticsAndOperations) {
     struct Case {
@@ -124,6 +180,100 @@ TEST_F(ConsoleTest, ReferencesReadObjectsComponentsFieldsStaticsAndOperations) {
     }
 }
 
+TEST_F(ConsoleTest, QuotedNamesHoldSpacesDotsAndQuotes) {
+    SceneObject& canvas = runtime.CreateObject("Minimap Canvas");
+    canvas.CreateChild("Route");
+    runtime.CreateObject("Truck.001");
+    runtime.CreateObject("Say \"hi\"");
+    ExpectReads(console.References(), {
+                                           {"/\"Minimap Canvas\"/Route.name", "Route"},
+                                           {"/\"Minimap Canvas\"/\"Route\".active", true},
+                                           {"@\"Minimap Canvas\".childCount", 1},
+                                           {"/\"Truck.001\".name", "Truck.001"},
+                                           {"@\"Truck.001\".name", "Truck.001"},
+                                           {"@\"Say \\\"hi\\\"\".name", "Say \"hi\""},
+                                           {"/\"Minimap Canvas\"/Nothing.name", nullptr},
+                                       });
+    ExpectRefused(console.References(), {
+                                            {"/\"Minimap Canvas/Route.name", "unterminated quote"},
+                                            {"@\"Minimap Canvas", "unterminated quote"},
+                                            {"/\"Minimap Canvas\"x/Route", "unexpected 'x' after the quoted name"},
+                                        });
+    // A quoted name is one word of a command line.
+    EXPECT_EQ(Run("expect /\"Minimap Canvas\"/Route.active == true\n"
+                  "set @\"Minimap Canvas\".active false\n"
+                  "expect /\"Minimap Canvas\"/Route.activeInHierarchy == false\n"
+                  "move /\"Minimap Canvas\" 1 2 3\n"
+                  "expect /\"Minimap Canvas\".position ~= [1, 2, 3]\n"),
+              0)
+        << out.str();
+    EXPECT_EQ(Run("get /\"Minimap Canvas/Route.active\n"), 2);
+    EXPECT_NE(out.str().find("unterminated quote"), std::string::npos) << out.str();
+}
+
+// Where the lamps of a case stand, in scene order.
+struct LampPlacement {
+    int id;
+    bool active;
+    bool underInactiveParent;
+};
+struct TypeSearchCase {
+    const char* name;
+    std::vector<LampPlacement> lamps;
+    Json found;  // id of the lamp #Lamp finds
+};
+
+TEST_F(ConsoleTest, TypeSearchTakesActiveObjectsFirstThenInactiveOnesInSceneOrder) {
+    const std::vector<TypeSearchCase> cases = {
+        {"only an inactive one", {{1, false, false}}, 1},
+        {"an active one after an inactive one", {{1, false, false}, {2, true, false}}, 2},
+        {"an active one under an inactive parent counts as inactive",
+         {{3, true, true}, {4, true, false}},
+         4},
+        {"two inactive ones", {{5, false, false}, {6, true, true}}, 5},
+        {"none", {}, nullptr},
+    };
+    for (const TypeSearchCase& c : cases) {
+        SceneObject& root = runtime.CreateObject("Case");
+        for (const LampPlacement& placed : c.lamps) {
+            SceneObject& holder = placed.underInactiveParent ? root.CreateChild("Shelf") : root;
+            if (placed.underInactiveParent) holder.SetActive(false);
+            SceneObject& lamp = holder.CreateChild("Lamp");
+            lamp.AddComponent<Lamp>().id = placed.id;
+            lamp.SetActive(placed.active);
+        }
+        Json v;
+        std::string error;
+        ASSERT_TRUE(console.References().Get("#Lamp.id", v, error)) << c.name << ": " << error;
+        EXPECT_EQ(v, c.found) << c.name;
+        runtime.Destroy(root);
+        runtime.FlushDestroys();
+    }
+}
+
+TEST_F(ConsoleTest, OperationsRunOnLiveRecordsAndPickTheirOverload) {
+    Ledger::current.reset();
+    ExpectRefused(console.References(), {{"Ledger.current.Add(3)", "cannot call .Add on a value"}});
+    Ledger::current.emplace();
+    ExpectReads(console.References(), {
+                                          {"Ledger.current.Add(3)", nullptr},
+                                          {"Ledger.current.Owns(3)", true},
+                                          {"Ledger.current.Owns(4)", false},
+                                          {"Ledger.current.owned", Json::array({3})},
+                                          {"/Hud/Dash#Dash.gauge.Count()", 3},
+                                          {"@Dash#Dash.Twice(21)", 42},
+                                          {"@Dash#Dash.Twice(1, 5)", 7},
+                                          {"@Dash#Dash.Twice(\"ab\")", "abab"},
+                                      });
+    EXPECT_EQ(Ledger::current->owned, std::vector<int>{3});
+    ExpectRefused(console.References(), {
+                                            {"Ledger.current.Remove(3)", "Ledger has no operation Remove"},
+                                            {"@Dash#Dash.Twice(true)", "Dash.Twice: expected a number"},
+                                            {"/Hud/Dash#Dash.gauge.marks.Count()", "cannot call .Count on a value"},
+                                        });
+    Ledger::current.reset();
+}
+
 TEST_F(ConsoleTest, SetWritesNestedValuesBackThroughTheField) {
     EXPECT_EQ(Run("set /Hud/Dash#Dash.gauge.marks[2] 99\n"
                   "set Dash.limit 80\n"
@@ -155,6 +305,7 @@ TEST_F(ConsoleTest, ExitStatusAndMessages) {
         {"expect /Hud/Dash#Dash.gear >> 3\n", 2, "unknown comparison"},
         {"get /Hud/Dash#Dash.gauge\n", 0, "/Hud/Dash#Dash.gauge = {\"needle\":0.0,\"marks\":[10,20,30]}"},
         {"call /Hud/Dash#Dash.Twice(4)\n", 0, "= 8"},
+        {"expect @Dash#Dash.Twice(1, 5) == 7\n", 0, ""},
         {"let g /Hud/Dash#Dash.Twice(5)\nexpect Dash.limit < $g\n", 1, "60.0, expected < 10"},
         {"expect scene.name contains \"Ca\"\nexpect /Hud/Dash#Dash.gauge.marks contains 20\n", 0, ""},
         {"expect Dash.limit ~= 60.00001\n", 0, ""},
