@@ -12,7 +12,7 @@
 #include "game/autodrive/AutoDriveCommand.h"
 #include "game/cockpit/DashBoard.h"
 #include "game/core/Constants.h"
-#include "game/core/GameController.h"
+#include "game/driving/GameController.h"
 #include "game/missions/CheckPointController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
@@ -161,16 +161,12 @@ protected:
     PendingRoute() {
         platform::SceneObject& holder = track.runtime.CreateObject("Controller");
         holder.SetActive(false);  // only its route request is wanted, not its scene set-up
-        GameController::Instance = &holder.AddComponent<GameController>();
+        // What waking makes of it (the records the checkpoints reach it by), without the start.
+        holder.AddComponent<GameController>().Awake();
         GameController::carControllerV3 = track.truck;
-        DashBoard::vehicleSource = [] { return GameController::carControllerV3.Get(); };
         track.runtime.CreateObject("Gauge").AddComponent<DashBoard>();
     }
-    ~PendingRoute() override {
-        DashBoard::vehicleSource = nullptr;
-        GameController::Instance = nullptr;
-        GameController::carControllerV3 = nullptr;
-    }
+    ~PendingRoute() override { GameController::carControllerV3 = nullptr; }
 };
 
 TEST_P(PendingRoute, WaitsForTheRouteTheCheckPointAsksFor) {
