@@ -18,10 +18,10 @@ JobFiles JobGenerator::Generate(const std::string& placesText) {
                            citygen::PrefabText::Format(JobObjects::Prefab(jobs)));
     out.files.emplace_back("Jobs/SceneMissions.json",
                            JobMissions::ListText(JobMissions::SceneCopies(jobs)));
-    const auto& trucks = TruckFleet::Models();
+    const auto& trucks = TruckModelTable::kRows;
     for (std::size_t t = 0; t < trucks.size(); ++t) {
         const auto offers = TruckFleet::Offers(static_cast<int>(t), jobs);
-        out.files.emplace_back("Jobs/Cargo" + trucks[t].name + ".json",
+        out.files.emplace_back("Jobs/Cargo" + std::string(trucks[t].name) + ".json",
                                JobMissions::ListText(JobMissions::TruckCopies(trucks[t], offers)));
     }
     out.languages = JobTexts::Write(jobs);

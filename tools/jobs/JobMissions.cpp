@@ -43,7 +43,7 @@ Json JobMissions::SceneCopies(const std::vector<Job>& jobs) {
     return list;
 }
 
-Json JobMissions::TruckCopies(const TruckEntry& truck, const std::vector<CargoOffer>& offers) {
+Json JobMissions::TruckCopies(const TruckModelRow& truck, const std::vector<CargoOffer>& offers) {
     Json list = Json::array();
     for (const CargoOffer& offer : offers) {
         Json copy = {{"missionId", offer.job->id},

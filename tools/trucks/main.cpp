@@ -7,7 +7,7 @@
 #include "TruckBuilder.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the truck prefabs of the store's seven models."};
+    CLI::App app{"Writes the truck prefabs of the models in the truck model table."};
     std::string out;
     std::string only;
     app.add_option("--out", out, "folder to write <Model>.json into (content/resources/Trucks)")
@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     app.add_option("--model", only, "write only this model");
     CLI11_PARSE(app, argc, argv);
 
+    if (game::TruckModels().size() != game::TruckModelTable::kRows.size()) {
+        std::cerr << "the truck model table and the body work of the models disagree\n";
+        return 1;
+    }
     std::error_code error;
     std::filesystem::create_directories(out, error);
     int written = 0;
