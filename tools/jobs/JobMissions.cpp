@@ -2,7 +2,7 @@
 #include "JobMissions.h"
 
 #include "JobObjects.h"
-#include "PrefabObjects.h"
+#include "PrefabNumbers.h"
 
 namespace game::jobgen {
 namespace {
@@ -49,7 +49,7 @@ Json JobMissions::TruckCopies(const TruckModelRow& truck, const std::vector<Carg
         Json copy = {{"missionId", offer.job->id},
                      {"reward", offer.job->reward},
                      {"wrongTruckPenalty",
-                      citygen::PrefabObjects::Rounded(static_cast<float>(offer.penalty))},
+                      prefab::PrefabNumbers::Centimetres().Of(static_cast<float>(offer.penalty))},
                      {"compatibleTruckType", offer.job->truck}};
         if (truck.ShowsLoad()) {
             copy["onFirstCheckPoint"] = Event(Json::array({Ref(kTruckLoad)}));
@@ -58,14 +58,6 @@ Json JobMissions::TruckCopies(const TruckModelRow& truck, const std::vector<Carg
         list.push_back(std::move(copy));
     }
     return list;
-}
-
-std::string JobMissions::ListText(const Json& list) {
-    std::string out = "[\n";
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        out += "  " + list[i].dump() + (i + 1 < list.size() ? ",\n" : "\n");
-    }
-    return out + "]\n";
 }
 
 }  // namespace game::jobgen

@@ -20,9 +20,6 @@ public:
 
     static Json SceneCopies(const std::vector<Job>& jobs);
     static Json TruckCopies(const TruckModelRow& truck, const std::vector<CargoOffer>& offers);
-
-    // A JSON array with one element per line.
-    static std::string ListText(const Json& list);
 };
 
 }  // namespace game::jobgen
