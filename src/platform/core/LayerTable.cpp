@@ -48,7 +48,8 @@ LayerTable LayerTable::FromText(std::string_view text, std::string_view label) {
 }
 
 bool LayerTable::Empty() const {
-    return std::all_of(names_.begin(), names_.end(), [](const std::string& n) { return n.empty(); });
+    return std::all_of(names_.begin(), names_.end(),
+                       [](const std::string& name) { return name.empty(); });
 }
 
 int LayerTable::NameToLayer(std::string_view name) const {

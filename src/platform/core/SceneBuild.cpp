@@ -245,7 +245,7 @@ std::unique_ptr<SceneObject> SceneBuild::BuildObject(const Json& node, const std
             const bool noNames = l.is_string() && !Layers::HasNames();
             Fail(label, path,
                  "\"layer\": unknown layer " + l.dump() +
-                     (noNames ? " (no layer names were read: the content has no layers.json)" : ""));
+                     (noNames ? " (no layer names were read from the content's layers.json)" : ""));
             return nullptr;
         }
         object->layer = layer;
