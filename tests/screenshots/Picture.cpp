@@ -1,4 +1,4 @@
-// PNG decoding through stb_image and pixel statistics.
+// PNG decoding through stb_image, pixels from memory, and pixel statistics.
 #include "Picture.h"
 
 #include <stb_image.h>
@@ -37,6 +37,20 @@ std::optional<Picture> Picture::Load(const std::filesystem::path& file) {
     }
     const std::size_t bytes = static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 3;
     return Picture(w, h, std::vector<std::uint8_t>(data.get(), data.get() + bytes));
+}
+
+std::optional<Picture> Picture::FromRgba(int width, int height,
+                                         const std::vector<std::uint8_t>& rgba) {
+    const std::size_t pixels = static_cast<std::size_t>(std::max(width, 0)) *
+                               static_cast<std::size_t>(std::max(height, 0));
+    if (pixels == 0 || rgba.size() != pixels * 4) {
+        Log::Error("picture of ", width, "x", height, ": ", rgba.size(), " bytes of pixels");
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(pixels * 3);
+    for (std::size_t i = 0; i < pixels; ++i) rgb.insert(rgb.end(), &rgba[i * 4], &rgba[i * 4 + 3]);
+    return Picture(width, height, std::move(rgb));
 }
 
 bool Picture::Holds(PixelRect r) const {

@@ -1,4 +1,5 @@
-// An RGB picture read from a PNG, with statistics over rectangles of it.
+// An RGB picture, read from a PNG or taken from pixels in memory, with statistics over
+// rectangles of it: the one pixel checker of the screenshot and renderer tests.
 #pragma once
 
 #include <array>
@@ -23,6 +24,10 @@ class Picture {
 public:
     // Nothing, with a log line, when the file is missing or not an image.
     static std::optional<Picture> Load(const std::filesystem::path& file);
+    // From 8-bit RGBA rows, the top row first; nothing, with a log line, when the size and the
+    // bytes disagree.
+    static std::optional<Picture> FromRgba(int width, int height,
+                                           const std::vector<std::uint8_t>& rgba);
 
     int Width() const { return width_; }
     int Height() const { return height_; }

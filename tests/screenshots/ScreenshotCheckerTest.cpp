@@ -7,7 +7,9 @@
 #include <sstream>
 
 #include "CheckWords.h"
+#include "Picture.h"
 #include "ScreenshotChecker.h"
+#include "platform/core/Log.h"
 
 namespace platform::test {
 namespace {
@@ -119,6 +121,27 @@ TEST(CheckWordsTest, FilesDropCommentsAndDashesAndNameTheirLines) {
     EXPECT_EQ(words.NextInt(), -2);
     EXPECT_TRUE(words.Done());
     EXPECT_EQ(words.NextInt(), std::nullopt);
+}
+
+// Pictures the renderer tests hand over from memory: alpha dropped, each pixel where it was.
+TEST(PictureTest, FromRgbaKeepsThePixelsAndRefusesBytesThatDoNotFitTheSize) {
+    const std::vector<std::uint8_t> rgba = {10, 20, 30, 255, 200, 100, 50, 0};
+    const auto picture = Picture::FromRgba(2, 1, rgba);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->Pixel(0, 0), (Rgb{10, 20, 30}));
+    EXPECT_EQ(picture->Pixel(1, 0), (Rgb{200, 100, 50}));
+    EXPECT_EQ(picture->Mean(picture->Whole()), (Rgb{105, 60, 40}));
+
+    const struct {
+        int width, height;
+        std::size_t bytes;
+    } refused[] = {{2, 2, 8}, {2, 1, 7}, {0, 1, 0}, {-2, -1, 8}};
+    for (const auto& c : refused) {
+        Log::Clear();
+        EXPECT_FALSE(Picture::FromRgba(c.width, c.height, std::vector<std::uint8_t>(c.bytes, 0)))
+            << c.width << "x" << c.height;
+        EXPECT_TRUE(Log::Contains("bytes of pixels")) << c.width << "x" << c.height;
+    }
 }
 
 }  // namespace

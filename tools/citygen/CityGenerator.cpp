@@ -14,7 +14,7 @@ namespace {
 Json LinkTo(int waypoint) { return {{"ref", CityPlaces::WaypointId(waypoint)}}; }
 
 Json RouteCalculatorObject(const LaneGraph& lanes) {
-    Json calculator = PrefabObjects::Group("RouteCalculator");
+    Json calculator = prefab::PrefabObject::Group("RouteCalculator");
     // The destination marker belongs to the scene's HUD, which wires it.
     calculator["components"] = Json::array({{{"type", "RouteCalculator"},
                                              {"fields",
@@ -32,7 +32,7 @@ Json RouteCalculatorObject(const LaneGraph& lanes) {
         Json node;
         node["id"] = id;
         node["name"] = "Waypoint " + std::to_string(i);
-        node["transform"] = {{"position", PrefabObjects::Rounded(w.position)}};
+        node["transform"] = {{"position", kCityNumbers.Of(w.position)}};
         node["components"] = Json::array({{{"type", "Waypoint"}, {"fields", fields}}});
         children.push_back(std::move(node));
     }
@@ -47,12 +47,12 @@ CityFiles CityGenerator::Generate(std::uint64_t seed) {
     const LaneGraph lanes(plan);
     CityScenery scenery(plan, random);
 
-    Json city = PrefabObjects::Group("City");
+    Json city = prefab::PrefabObject::Group("City");
     for (Json& group : scenery.TakeGroups()) city["children"].push_back(std::move(group));
     city["children"].push_back(RouteCalculatorObject(lanes));
 
     CityFiles files;
-    files.city = PrefabText::Format(city);
+    files.city = prefab::PrefabText::Format(city);
     files.places = CityPlaces(plan, lanes).ToText();
     return files;
 }

@@ -57,10 +57,10 @@ std::string CrossingAt(const StreetPlan& plan, int junction, const std::string& 
 Json PlaceJson(const CityPlace& place, bool isStop) {
     Json j;
     j["waypoint"] = CityPlaces::WaypointId(place.waypoint);
-    j["position"] = PrefabObjects::Rounded(place.position);
-    j["heading"] = PrefabObjects::Rounded(place.heading);
+    j["position"] = kCityNumbers.Of(place.position);
+    j["heading"] = kCityNumbers.Of(place.heading);
     if (isStop) {
-        j["kerb"] = PrefabObjects::Rounded(place.kerb);
+        j["kerb"] = kCityNumbers.Of(place.kerb);
         j["street"] = place.street;
         j["crossStreet"] = place.crossStreet;
     }

@@ -36,11 +36,11 @@ std::string_view Pick(CityRandom& random, const std::array<std::string_view, N>&
 
 CityScenery::CityScenery(const StreetPlan& plan, CityRandom& random)
     : random_(random),
-      roads_(PrefabObjects::Group("Roads", "Road")),
-      markings_(PrefabObjects::Group("LaneMarkings")),
-      pavements_(PrefabObjects::Group("Pavements")),
-      buildings_(PrefabObjects::Group("Buildings", "Building")),
-      trees_(PrefabObjects::Group("Trees", "Vegetation")) {
+      roads_(prefab::PrefabObject::Group("Roads", "Road")),
+      markings_(prefab::PrefabObject::Group("LaneMarkings")),
+      pavements_(prefab::PrefabObject::Group("Pavements")),
+      buildings_(prefab::PrefabObject::Group("Buildings", "Building")),
+      trees_(prefab::PrefabObject::Group("Trees", "Vegetation")) {
     AddGround(plan);
     AddRoads(plan);
     for (const Block& block : plan.Blocks()) AddBlock(block);

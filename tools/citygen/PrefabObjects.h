@@ -1,15 +1,16 @@
-// Builds the JSON of the prefab's scene objects: groups and static meshes with their looks.
+// Builds the JSON of the city's static, visible pieces over the shared prefab writer.
 #pragma once
 
-#include <string>
 #include <string_view>
 
-#include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
+#include "PrefabObject.h"
 
 namespace game::citygen {
 
-using Json = nlohmann::ordered_json;
+using Json = prefab::Json;
+
+// Centimetres are plenty for a city, and shorter numbers keep the file small.
+inline constexpr prefab::PrefabNumbers kCityNumbers = prefab::PrefabNumbers::Centimetres();
 
 // A static, visible piece of the city.
 struct Solid {
@@ -25,11 +26,6 @@ struct Solid {
 
 class PrefabObjects {
 public:
-    // Centimetres are plenty for a city, and shorter numbers keep the file small.
-    static Json Rounded(float value);
-    static Json Rounded(glm::vec3 value);
-    // An object with a name, optionally on a layer, and an empty list of children.
-    static Json Group(std::string_view name, std::string_view layer = {});
     static Json Make(const Solid& solid);
 };
 

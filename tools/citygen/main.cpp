@@ -1,29 +1,12 @@
 // Command line of the city generator: writes the city prefab and its job places.
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <string>
 
 #include <CLI/CLI.hpp>
 
 #include "CityGenerator.h"
-
-namespace {
-
-bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "longhaul_citygen: cannot write " << path << '\n';
-        return false;
-    }
-    std::cout << "wrote " << path << " (" << text.size() << " bytes)\n";
-    return true;
-}
-
-}  // namespace
+#include "GeneratedFile.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Generates the city of the driving scene"};
@@ -41,7 +24,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     const game::citygen::CityFiles files = game::citygen::CityGenerator::Generate(seed);
-    const bool ok = WriteFile(outDir / "City.json", files.city) &&
-                    WriteFile(outDir / "CityPlaces.json", files.places);
+    using game::prefab::GeneratedFile;
+    const bool ok = GeneratedFile::Write("longhaul_citygen", outDir / "City.json", files.city) &&
+                    GeneratedFile::Write("longhaul_citygen", outDir / "CityPlaces.json",
+                                         files.places);
     return ok ? 0 : 1;
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "TruckFleet.h"
+#include "game/core/TruckModelTable.h"
 
 namespace game::jobgen {
 

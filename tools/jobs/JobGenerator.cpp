@@ -15,14 +15,15 @@ JobFiles JobGenerator::Generate(const std::string& placesText) {
     const std::vector<Job> jobs = JobPlan::Choose(placesText, out.error);
     if (jobs.empty()) return out;
     out.files.emplace_back("World/Jobs.json",
-                           citygen::PrefabText::Format(JobObjects::Prefab(jobs)));
+                           prefab::PrefabText::Format(JobObjects::Prefab(jobs)));
     out.files.emplace_back("Jobs/SceneMissions.json",
-                           JobMissions::ListText(JobMissions::SceneCopies(jobs)));
-    const auto& trucks = TruckFleet::Models();
+                           prefab::PrefabText::List(JobMissions::SceneCopies(jobs)));
+    const auto& trucks = TruckModelTable::kRows;
     for (std::size_t t = 0; t < trucks.size(); ++t) {
         const auto offers = TruckFleet::Offers(static_cast<int>(t), jobs);
-        out.files.emplace_back("Jobs/Cargo" + trucks[t].name + ".json",
-                               JobMissions::ListText(JobMissions::TruckCopies(trucks[t], offers)));
+        const Json copies = JobMissions::TruckCopies(trucks[t], offers);
+        out.files.emplace_back("Jobs/Cargo" + std::string(trucks[t].name) + ".json",
+                               prefab::PrefabText::List(copies));
     }
     out.languages = JobTexts::Write(jobs);
     return out;

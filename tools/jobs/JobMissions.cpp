@@ -2,7 +2,7 @@
 #include "JobMissions.h"
 
 #include "JobObjects.h"
-#include "PrefabObjects.h"
+#include "PrefabNumbers.h"
 
 namespace game::jobgen {
 namespace {
@@ -43,13 +43,13 @@ Json JobMissions::SceneCopies(const std::vector<Job>& jobs) {
     return list;
 }
 
-Json JobMissions::TruckCopies(const TruckEntry& truck, const std::vector<CargoOffer>& offers) {
+Json JobMissions::TruckCopies(const TruckModelRow& truck, const std::vector<CargoOffer>& offers) {
     Json list = Json::array();
     for (const CargoOffer& offer : offers) {
         Json copy = {{"missionId", offer.job->id},
                      {"reward", offer.job->reward},
                      {"wrongTruckPenalty",
-                      citygen::PrefabObjects::Rounded(static_cast<float>(offer.penalty))},
+                      prefab::PrefabNumbers::Centimetres().Of(static_cast<float>(offer.penalty))},
                      {"compatibleTruckType", offer.job->truck}};
         if (truck.ShowsLoad()) {
             copy["onFirstCheckPoint"] = Event(Json::array({Ref(kTruckLoad)}));
@@ -58,14 +58,6 @@ Json JobMissions::TruckCopies(const TruckEntry& truck, const std::vector<CargoOf
         list.push_back(std::move(copy));
     }
     return list;
-}
-
-std::string JobMissions::ListText(const Json& list) {
-    std::string out = "[\n";
-    for (std::size_t i = 0; i < list.size(); ++i) {
-        out += "  " + list[i].dump() + (i + 1 < list.size() ? ",\n" : "\n");
-    }
-    return out + "]\n";
 }
 
 }  // namespace game::jobgen

@@ -19,10 +19,7 @@ public:
     static constexpr std::string_view kTruckLoad = "cargo";
 
     static Json SceneCopies(const std::vector<Job>& jobs);
-    static Json TruckCopies(const TruckEntry& truck, const std::vector<CargoOffer>& offers);
-
-    // A JSON array with one element per line.
-    static std::string ListText(const Json& list);
+    static Json TruckCopies(const TruckModelRow& truck, const std::vector<CargoOffer>& offers);
 };
 
 }  // namespace game::jobgen

@@ -7,12 +7,15 @@
 
 #include <glm/vec3.hpp>
 
-#include "PrefabObjects.h"
+#include "PrefabObject.h"
 
 namespace game::jobgen {
 namespace {
 
-using citygen::PrefabObjects;
+using prefab::PrefabObject;
+
+// The jobs sit in the city: the same centimetre grid.
+constexpr prefab::PrefabNumbers kNumbers = prefab::PrefabNumbers::Centimetres();
 
 // The trigger reaches over the whole lane and the kerb, a truck's length and more along it.
 constexpr glm::vec3 kVolume{12.0f, 4.0f, 24.0f};
@@ -25,7 +28,7 @@ constexpr glm::vec3 kBoard{1.2f, 0.8f, 0.06f};
 Json Yawed(const JobPlace& place) {
     return {
         {"position", place.position},
-        {"euler", Json::array({0, PrefabObjects::Rounded(static_cast<float>(place.heading)), 0})}};
+        {"euler", Json::array({0, kNumbers.Of(static_cast<float>(place.heading)), 0})}};
 }
 
 }  // namespace
@@ -39,12 +42,12 @@ std::string JobObjects::IdPrefix(const std::string& jobId) {
 }
 
 Json JobObjects::Prefab(const std::vector<Job>& jobs) {
-    Json root = PrefabObjects::Group("Jobs");
+    Json root = PrefabObject::Group("Jobs");
     root["children"].push_back(
         {{"prefab", "Hud/StopHere"}, {"id", kStopSignId}, {"name", "StopHere"}});
     for (const Job& job : jobs) {
         const std::string prefix = IdPrefix(job.id);
-        Json group = PrefabObjects::Group(job.id);
+        Json group = PrefabObject::Group(job.id);
         group["children"].push_back(Json{
             {"id", prefix + "-spawn"}, {"name", "SpawnPoint"}, {"transform", Yawed(job.spawn)}});
         group["children"].push_back(Checkpoint(prefix + "-pickup", "PickUp", job.pickUp, true));
@@ -57,8 +60,8 @@ Json JobObjects::Prefab(const std::vector<Job>& jobs) {
 
 Json JobObjects::Checkpoint(const std::string& id, std::string_view name, const JobPlace& stop,
                             bool pickUp) {
-    Json volume = {{"size", PrefabObjects::Rounded(kVolume)},
-                   {"center", PrefabObjects::Rounded(glm::vec3{0.0f, kVolume.y * 0.5f, 0.0f})},
+    Json volume = {{"size", kNumbers.Of(kVolume)},
+                   {"center", kNumbers.Of(glm::vec3{0.0f, kVolume.y * 0.5f, 0.0f})},
                    {"isTrigger", true}};
     Json controller = {{"checkPointType", pickUp ? 0 : 1},
                        {"panelStopHere", {{"ref", kStopSignPanel}}}};
@@ -86,10 +89,9 @@ Json JobObjects::Markers(const JobPlace& stop, bool pickUp) {
 
     const std::string_view pad = pickUp ? "JobPickUpPad" : "JobDeliveryPad";
     const std::string_view board = pickUp ? "JobPickUpSign" : "JobDeliverySign";
-    Json markers = PrefabObjects::Group("Markers");
-    markers["children"].push_back(Mesh("StopArea", "Cube",
-                                       PrefabObjects::Rounded(glm::vec3{0.0f, kPadHeight, 0.0f}),
-                                       PrefabObjects::Rounded(kPad), pad, false));
+    Json markers = PrefabObject::Group("Markers");
+    markers["children"].push_back(
+        Mesh("StopArea", "Cube", glm::vec3{0.0f, kPadHeight, 0.0f}, kPad, pad, false));
     for (const float along : {-kPad.z * 0.5f, kPad.z * 0.5f}) {
         markers["children"].push_back(Sign(kerbSide, kerbHeight, along, board));
     }
@@ -97,31 +99,28 @@ Json JobObjects::Markers(const JobPlace& stop, bool pickUp) {
 }
 
 Json JobObjects::Sign(float kerbSide, float kerbHeight, float along, std::string_view board) {
-    Json sign = PrefabObjects::Group("Sign");
-    sign["transform"] = {
-        {"position", PrefabObjects::Rounded(glm::vec3{kerbSide, kerbHeight, along})}};
+    Json sign = PrefabObject::Group("Sign");
+    sign["transform"] = PrefabObject::Transform(kNumbers, glm::vec3{kerbSide, kerbHeight, along});
     // The cylinder mesh is two units tall.
-    sign["children"].push_back(Mesh(
-        "Post", "Cylinder", PrefabObjects::Rounded(glm::vec3{0.0f, kPostHeight * 0.5f, 0.0f}),
-        PrefabObjects::Rounded(glm::vec3{0.1f, kPostHeight * 0.5f, 0.1f}), "CitySteelGrey", true));
-    sign["children"].push_back(
-        Mesh("Board", "Cube",
-             PrefabObjects::Rounded(glm::vec3{0.0f, kPostHeight + kBoard.y * 0.5f - 0.1f, 0.0f}),
-             PrefabObjects::Rounded(kBoard), board, true));
+    sign["children"].push_back(Mesh("Post", "Cylinder", glm::vec3{0.0f, kPostHeight * 0.5f, 0.0f},
+                                    glm::vec3{0.1f, kPostHeight * 0.5f, 0.1f}, "CitySteelGrey",
+                                    true));
+    sign["children"].push_back(Mesh("Board", "Cube",
+                                    glm::vec3{0.0f, kPostHeight + kBoard.y * 0.5f - 0.1f, 0.0f},
+                                    kBoard, board, true));
     return sign;
 }
 
-Json JobObjects::Mesh(std::string_view name, std::string_view mesh, Json position, Json scale,
-                      std::string_view material, bool castShadows) {
+Json JobObjects::Mesh(std::string_view name, std::string_view mesh, glm::vec3 position,
+                      glm::vec3 scale, std::string_view material, bool castShadows) {
     // Not static: the batch of the city's static meshes would be rebuilt at every switch.
-    Json renderer = {{"materials", Json::array({material})}};
-    if (!castShadows) renderer["castShadows"] = false;
-    return {{"name", name},
-            {"transform", {{"position", std::move(position)}, {"scale", std::move(scale)}}},
-            {"components", Json::array({
-                               {{"type", "MeshFilter"}, {"fields", {{"mesh", mesh}}}},
-                               {{"type", "MeshRenderer"}, {"fields", renderer}},
-                           })}};
+    return PrefabObject::Mesh({.name = name,
+                               .mesh = mesh,
+                               .position = position,
+                               .scale = scale,
+                               .material = material,
+                               .castShadows = castShadows},
+                              kNumbers);
 }
 
 }  // namespace game::jobgen

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include <glm/vec3.hpp>
+
 #include "JobPlan.h"
 
 namespace game::jobgen {
@@ -26,8 +28,8 @@ private:
     // The painted stop area and a sign at each end of it on the pavement.
     static Json Markers(const JobPlace& stop, bool pickUp);
     static Json Sign(float kerbSide, float kerbHeight, float along, std::string_view board);
-    static Json Mesh(std::string_view name, std::string_view mesh, Json position, Json scale,
-                     std::string_view material, bool castShadows);
+    static Json Mesh(std::string_view name, std::string_view mesh, glm::vec3 position,
+                     glm::vec3 scale, std::string_view material, bool castShadows);
 };
 
 }  // namespace game::jobgen

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <numeric>
 
-#include "TruckFleet.h"
+#include "game/core/TruckModelTable.h"
 
 namespace game::jobgen {
 namespace {
@@ -95,14 +95,14 @@ std::vector<Job> JobPlan::Choose(const std::string& placesText, std::string& err
         return {};
     }
 
-    const auto& trucks = TruckFleet::Models();
+    const auto& trucks = TruckModelTable::kRows;
     const int truckCount = static_cast<int>(trucks.size());
     std::vector<bool> loadsHere(stops.size(), false);
     std::vector<Job> jobs;
     for (int i = 0; i < kJobCount; ++i) {
         Job job;
         job.truck = i % truckCount;
-        job.id = "JOB_" + Upper(trucks[static_cast<std::size_t>(job.truck)].name) + "_" +
+        job.id = "JOB_" + Upper(std::string(trucks[static_cast<std::size_t>(job.truck)].name)) + "_" +
                  std::to_string(i / truckCount + 1);
         job.spawn = spawns[static_cast<std::size_t>(i) % spawns.size()];
 

@@ -27,7 +27,7 @@ struct JobPlace {
 
 struct Job {
     std::string id;  // JOB_<MODEL>_<n>, also its text key
-    int truck = 0;   // index in TruckFleet::Models(), the VehicleType value
+    int truck = 0;   // the VehicleType value, an index into TruckModelTable::kRows
     JobPlace spawn;
     JobPlace pickUp;
     JobPlace delivery;

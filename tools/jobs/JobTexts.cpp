@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "PortugueseStreets.h"
-#include "TruckFleet.h"
+#include "game/core/TruckModelTable.h"
 
 namespace game::jobgen {
 namespace {
@@ -48,13 +48,13 @@ std::string Portuguese(const Job& job, const Cargo& cargo, const std::string& tr
 }  // namespace
 
 std::string JobTexts::Describe(const Job& job, const Cargo& cargo, Language language) {
-    const std::string& truck = TruckFleet::Models()[static_cast<std::size_t>(job.truck)].name;
+    const std::string truck(TruckModelTable::kRows[static_cast<std::size_t>(job.truck)].name);
     return language == Language::English ? English(job, cargo, truck)
                                          : Portuguese(job, cargo, truck);
 }
 
 const Cargo& JobTexts::CargoOf(const std::vector<Job>& jobs, std::size_t index) {
-    const auto& trucks = TruckFleet::Models();
+    const auto& trucks = TruckModelTable::kRows;
     const auto bodyOf = [&](const Job& job) {
         return trucks[static_cast<std::size_t>(job.truck)].body;
     };

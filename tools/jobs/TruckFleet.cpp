@@ -1,4 +1,4 @@
-// The cargo lists of the seven trucks.
+// The cargo lists of the truck models.
 #include "TruckFleet.h"
 
 #include <algorithm>
@@ -6,19 +6,8 @@
 
 namespace game::jobgen {
 
-const std::vector<TruckEntry>& TruckFleet::Models() {
-    // The bodies the truck generator gives each model.
-    static const std::vector<TruckEntry> kModels = {
-        {"Pelkan", TruckBody::Box},      {"Brunex", TruckBody::Tanker},
-        {"Quillan", TruckBody::Flatbed}, {"Marvik", TruckBody::Box},
-        {"Senlow", TruckBody::Box},      {"Helgar", TruckBody::Flatbed},
-        {"Orvito", TruckBody::Box},
-    };
-    return kModels;
-}
-
 std::vector<CargoOffer> TruckFleet::Offers(int truck, const std::vector<Job>& jobs) {
-    const int count = static_cast<int>(Models().size());
+    const int count = static_cast<int>(TruckModelTable::kRows.size());
     std::vector<CargoOffer> offers;
     for (const Job& job : jobs) {
         if (job.truck == truck) offers.push_back({&job, 0.0});

@@ -9,6 +9,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "GeneratedFile.h"
 #include "JobGenerator.h"
 #include "LanguageFile.h"
 
@@ -26,17 +27,7 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
 }
 
 bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-    std::error_code error;
-    std::filesystem::create_directories(path.parent_path(), error);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << text;
-    out.close();
-    if (!out) {
-        std::cerr << "longhaul_jobgen: cannot write " << path << '\n';
-        return false;
-    }
-    std::cout << "wrote " << path << " (" << text.size() << " bytes)\n";
-    return true;
+    return game::prefab::GeneratedFile::Write("longhaul_jobgen", path, text);
 }
 
 }  // namespace

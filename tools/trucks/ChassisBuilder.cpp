@@ -136,7 +136,7 @@ Json ChassisBuilder::CargoBody() const {
     auto add = [&](Json part) { PrefabParts::AddChild(body, std::move(part)); };
     add(PrefabParts::Part("Deck", "Truck", "Cube", {0, base + 0.07f, midZ}, {w, 0.14f, len}, trim));
     switch (model_.body) {
-        case BodyShape::Box:
+        case TruckBody::Box:
             add(PrefabParts::Part("Box", "Truck", "Cube", {0, base + 0.14f + h * 0.5f, midZ},
                                   {w, h, len}, paint));
             add(PrefabParts::Part("BoxStripe", "Truck", "Cube", {0, base + 0.14f + h * 0.3f, midZ},
@@ -146,7 +146,7 @@ Json ChassisBuilder::CargoBody() const {
                                   {0, base + 0.14f + h * 0.5f, t.bodyBack - 0.02f},
                                   {w - 0.12f, h - 0.12f, 0.04f}, trim));
             break;
-        case BodyShape::Flatbed:
+        case TruckBody::Flatbed:
             for (float side : {-1.0f, 1.0f}) {
                 add(PrefabParts::Part("SideBoard", "Truck", "Cube",
                                       {side * (w - 0.06f) * 0.5f, base + 0.14f + h * 0.25f, midZ},
@@ -159,7 +159,7 @@ Json ChassisBuilder::CargoBody() const {
                                   {0, base + 0.14f + h * 0.25f, t.bodyBack + 0.03f},
                                   {w, h * 0.5f, 0.06f}, paint));
             break;
-        case BodyShape::Tanker: {
+        case TruckBody::Tanker: {
             const float d = std::min(w, h);
             add(PrefabParts::Part("Tank", "Truck", "Cylinder", {0, base + 0.2f + d * 0.5f, midZ},
                                   {d, len - d * 0.5f, d}, paint, {90, 0, 0}));
@@ -179,7 +179,7 @@ Json ChassisBuilder::CargoBody() const {
             break;
         }
     }
-    if (model_.body != BodyShape::Tanker) PrefabParts::AddChild(body, Cargo());
+    if (model_.body != TruckBody::Tanker) PrefabParts::AddChild(body, Cargo());
     return body;
 }
 
@@ -290,7 +290,7 @@ Json ChassisBuilder::Colliders() const {
             {w * 0.8f, t.beltLine - t.frameTop, model_.bonnetLength}));
     }
     const float h =
-        model_.body == BodyShape::Flatbed ? model_.bodyHeight * 1.2f : model_.bodyHeight;
+        model_.body == TruckBody::Flatbed ? model_.bodyHeight * 1.2f : model_.bodyHeight;
     add(PrefabParts::BoxCollider(
         "CargoBody", {0, t.frameTop + 0.14f + h * 0.5f, (t.bodyFront + t.bodyBack) * 0.5f},
         {w, h + 0.14f, model_.bodyLength}));

@@ -2,38 +2,36 @@
 // halved when turned into a scale.
 #include "PrefabParts.h"
 
-#include <cmath>
+#include <optional>
 
 namespace game {
+namespace {
 
-double PrefabParts::Round(float v) {
-    const double r = std::round(static_cast<double>(v) * 1000.0) / 1000.0;
-    return r == 0.0 ? 0.0 : r;  // no "-0.0" in the files
+std::optional<Vec> Turned(Vec euler) {
+    if (euler.x == 0 && euler.y == 0 && euler.z == 0) return std::nullopt;
+    return euler;
 }
 
-Json PrefabParts::Array(Vec v) { return Json::array({Round(v.x), Round(v.y), Round(v.z)}); }
+}  // namespace
 
 Json PrefabParts::Group(const std::string& name, const std::string& layer, Vec position,
                         Vec euler) {
-    Json j;
-    j["name"] = name;
-    j["layer"] = layer;
-    Json transform;
-    transform["position"] = Array(position);
-    if (euler.x != 0 || euler.y != 0 || euler.z != 0) transform["euler"] = Array(euler);
-    j["transform"] = transform;
+    Json j = prefab::PrefabObject::Named(name, layer);
+    j["transform"] = prefab::PrefabObject::Transform(kTruckNumbers, position, Turned(euler));
     return j;
 }
 
 Json PrefabParts::Part(const std::string& name, const std::string& layer, const std::string& mesh,
                        Vec position, Vec size, const Json& material, Vec euler) {
-    Json j = Group(name, layer, position, euler);
     if (mesh == "Cylinder") size.y *= 0.5f;
-    j["transform"]["scale"] = Array(size);
-    j["components"] = Json::array(
-        {{{"type", "MeshFilter"}, {"fields", {{"mesh", mesh}}}},
-         {{"type", "MeshRenderer"}, {"fields", {{"materials", Json::array({material})}}}}});
-    return j;
+    return prefab::PrefabObject::Mesh({.name = name,
+                                       .layer = layer,
+                                       .mesh = mesh,
+                                       .position = position,
+                                       .euler = Turned(euler),
+                                       .scale = size,
+                                       .material = material},
+                                      kTruckNumbers);
 }
 
 Json PrefabParts::BoxCollider(const std::string& name, Vec position, Vec size) {
@@ -60,11 +58,6 @@ Json PrefabParts::Lamp(Colour c) {
             {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), 1.0})}};
 }
 
-void PrefabParts::AddChild(Json& parent, Json child) {
-    if (!parent.contains("children")) parent["children"] = Json::array();
-    parent["children"].push_back(std::move(child));
-}
-
 void PrefabParts::AddSlats(Json& parent, const std::string& layer, Vec centre, Vec size, int count,
                            const Json& material) {
     const float pitch = size.y / static_cast<float>(count);
@@ -73,13 +66,6 @@ void PrefabParts::AddSlats(Json& parent, const std::string& layer, Vec centre, V
         AddChild(parent, Part("Slat", layer, "Cube", {centre.x, y, centre.z + size.z},
                               {size.x * 0.94f, pitch * 0.35f, size.z}, material));
     }
-}
-
-Json PrefabParts::WithId(const std::string& id, const Json& object) {
-    Json out;
-    out["id"] = id;
-    for (const auto& [key, value] : object.items()) out[key] = value;
-    return out;
 }
 
 }  // namespace game

@@ -1,24 +1,24 @@
-// Small builders for the JSON of prefab objects: empty groups, mesh parts, colliders, materials.
+// The truck generator's words for prefab objects over the shared prefab writer: groups, mesh
+// parts, colliders, materials.
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
+#include "PrefabObject.h"
 #include "TruckModel.h"
 
 namespace game {
 
-using Json = nlohmann::ordered_json;
+using Json = prefab::Json;
+using Vec = glm::vec3;
 
-struct Vec {
-    float x = 0, y = 0, z = 0;
-};
+// Millimetres, so the files diff cleanly between runs.
+inline constexpr prefab::PrefabNumbers kTruckNumbers = prefab::PrefabNumbers::Millimetres();
 
 class PrefabParts {
 public:
-    // Numbers are written to the millimetre, so the files diff cleanly between runs.
-    static double Round(float v);
-    static Json Array(Vec v);
+    static Json Round(float v) { return kTruckNumbers.Of(v); }
+    static Json Array(Vec v) { return kTruckNumbers.Of(v); }
 
     static Json Group(const std::string& name, const std::string& layer, Vec position = {},
                       Vec euler = {});
@@ -32,12 +32,15 @@ public:
     static Json Glass(float alpha);
     static Json Lamp(Colour c);
 
-    static void AddChild(Json& parent, Json child);
+    static void AddChild(Json& parent, Json child) {
+        prefab::PrefabObject::AddChild(parent, std::move(child));
+    }
     // `count` horizontal bars spread over the face of a grille of `size` at `centre`.
     static void AddSlats(Json& parent, const std::string& layer, Vec centre, Vec size, int count,
                          const Json& material);
-    // The object with an id, written first so the files read well.
-    static Json WithId(const std::string& id, const Json& object);
+    static Json WithId(const std::string& id, const Json& object) {
+        return prefab::PrefabObject::WithId(id, object);
+    }
 };
 
 }  // namespace game

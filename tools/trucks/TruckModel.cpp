@@ -1,16 +1,21 @@
-// The seven truck models. Axle positions are measured from the front bumper, so a longer
+// The body work of each truck model. Axle positions are measured from the front bumper, so a longer
 // chassis or an extra axle shows here first.
 #include "TruckModel.h"
 
 namespace game {
+namespace {
+
+const TruckModelRow& Row(VehicleType type) {
+    return TruckModelTable::kRows[static_cast<std::size_t>(type)];
+}
+
+}  // namespace
 
 const std::vector<TruckModel>& TruckModels() {
     static const std::vector<TruckModel> models = [] {
         std::vector<TruckModel> m;
-        TruckModel pelkan;
-        pelkan.name = "Pelkan";
+        TruckModel pelkan(Row(VehicleType::pelkan));
         pelkan.cab = CabShape::CabOver;
-        pelkan.body = BodyShape::Box;
         pelkan.width = 2.2f;
         pelkan.cabLength = 1.8f;
         pelkan.cabHeight = 2.0f;
@@ -25,10 +30,8 @@ const std::vector<TruckModel>& TruckModels() {
         pelkan.bodyPaint = {0.93f, 0.93f, 0.9f};
         m.push_back(pelkan);
 
-        TruckModel brunex;
-        brunex.name = "Brunex";
+        TruckModel brunex(Row(VehicleType::brunex));
         brunex.cab = CabShape::Bonnet;
-        brunex.body = BodyShape::Tanker;
         brunex.width = 2.5f;
         brunex.cabLength = 2.3f;
         brunex.cabHeight = 2.3f;
@@ -45,10 +48,8 @@ const std::vector<TruckModel>& TruckModels() {
         brunex.bodyPaint = {0.78f, 0.8f, 0.82f};
         m.push_back(brunex);
 
-        TruckModel quillan;
-        quillan.name = "Quillan";
+        TruckModel quillan(Row(VehicleType::quillan));
         quillan.cab = CabShape::Bonnet;
-        quillan.body = BodyShape::Flatbed;
         quillan.width = 2.3f;
         quillan.cabLength = 1.9f;
         quillan.cabHeight = 2.0f;
@@ -64,10 +65,8 @@ const std::vector<TruckModel>& TruckModels() {
         quillan.bodyPaint = {0.35f, 0.25f, 0.16f};
         m.push_back(quillan);
 
-        TruckModel marvik;
-        marvik.name = "Marvik";
+        TruckModel marvik(Row(VehicleType::marvik));
         marvik.cab = CabShape::Bonnet;
-        marvik.body = BodyShape::Box;
         marvik.width = 2.45f;
         marvik.cabLength = 2.2f;
         marvik.cabHeight = 2.2f;
@@ -84,10 +83,8 @@ const std::vector<TruckModel>& TruckModels() {
         marvik.bodyPaint = {0.2f, 0.22f, 0.26f};
         m.push_back(marvik);
 
-        TruckModel senlow;
-        senlow.name = "Senlow";
+        TruckModel senlow(Row(VehicleType::senlow));
         senlow.cab = CabShape::CabOver;
-        senlow.body = BodyShape::Box;
         senlow.width = 2.5f;
         senlow.cabLength = 2.3f;
         senlow.cabHeight = 2.5f;
@@ -104,10 +101,8 @@ const std::vector<TruckModel>& TruckModels() {
         senlow.bodyPaint = {0.1f, 0.28f, 0.55f};
         m.push_back(senlow);
 
-        TruckModel helgar;
-        helgar.name = "Helgar";
+        TruckModel helgar(Row(VehicleType::helgar));
         helgar.cab = CabShape::CabOver;
-        helgar.body = BodyShape::Flatbed;
         helgar.width = 2.4f;
         helgar.cabLength = 2.1f;
         helgar.cabHeight = 2.3f;
@@ -123,10 +118,8 @@ const std::vector<TruckModel>& TruckModels() {
         helgar.bodyPaint = {0.3f, 0.3f, 0.32f};
         m.push_back(helgar);
 
-        TruckModel orvito;
-        orvito.name = "Orvito";
+        TruckModel orvito(Row(VehicleType::orvito));
         orvito.cab = CabShape::Bonnet;
-        orvito.body = BodyShape::Box;
         orvito.width = 2.55f;
         orvito.cabLength = 2.5f;
         orvito.cabHeight = 2.4f;

@@ -5,17 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "game/core/TruckModelTable.h"
+
 namespace game {
 
 using Colour = std::array<float, 3>;
 
 enum class CabShape { CabOver, Bonnet };
-enum class BodyShape { Box, Flatbed, Tanker };
 
 struct TruckModel {
+    // The name and body come from the game's truck model table; the rest is the body work.
+    explicit TruckModel(const TruckModelRow& row) : name(row.name), body(row.body) {}
+
     std::string name;
+    TruckBody body;
     CabShape cab = CabShape::CabOver;
-    BodyShape body = BodyShape::Box;
     float width = 2.4f;        // across the cab, m
     float cabLength = 2.0f;    // m, the bonnet not included
     float cabHeight = 2.4f;    // from the chassis top to the roof, m
@@ -34,7 +38,7 @@ struct TruckModel {
     Colour bodyPaint{0.9f, 0.9f, 0.9f};
 };
 
-// The seven models sold in the store, light and fast to heavy and slow.
+// The models of the truck model table, in its order.
 const std::vector<TruckModel>& TruckModels();
 
 }  // namespace game

@@ -1,13 +1,14 @@
 // longhaul_truckgen: writes the truck prefabs Trucks/<Model>.json from the model table.
 #include <CLI/CLI.hpp>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 
+#include "GeneratedFile.h"
+#include "PrefabText.h"
 #include "TruckBuilder.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Writes the truck prefabs of the store's seven models."};
+    CLI::App app{"Writes the truck prefabs of the models in the truck model table."};
     std::string out;
     std::string only;
     app.add_option("--out", out, "folder to write <Model>.json into (content/resources/Trucks)")
@@ -15,18 +16,17 @@ int main(int argc, char** argv) {
     app.add_option("--model", only, "write only this model");
     CLI11_PARSE(app, argc, argv);
 
-    std::error_code error;
-    std::filesystem::create_directories(out, error);
+    if (game::TruckModels().size() != game::TruckModelTable::kRows.size()) {
+        std::cerr << "the truck model table and the body work of the models disagree\n";
+        return 1;
+    }
     int written = 0;
     for (const game::TruckModel& model : game::TruckModels()) {
         if (!only.empty() && model.name != only) continue;
         const auto path = std::filesystem::path(out) / (model.name + ".json");
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        file << game::TruckBuilder(model).Build().dump(1) << '\n';
-        if (!file) {
-            std::cerr << "cannot write " << path << '\n';
-            return 1;
-        }
+        const auto prefab = game::TruckBuilder(model).Build();
+        const std::string text = game::prefab::PrefabText::Indented(prefab);
+        if (!game::prefab::GeneratedFile::Write("longhaul_truckgen", path, text)) return 1;
         ++written;
     }
     if (written == 0) {

@@ -1,35 +1,17 @@
-// Tank capacity in litres per truck model, looked up by the model's VehicleType name.
+// Tank capacity in litres per truck model, read from the truck model table.
 #pragma once
 
-#include <cstdint>
+#include <optional>
 
-#include "EnumNames.h"
+#include "TruckModelTable.h"
 
 namespace game {
 
-// Two models share 450 l, so only the name lookup is meaningful, not EnumName.
-enum class VehicleTankCapacity : std::int32_t {
-    pelkan = 150,
-    brunex = 450,
-    quillan = 210,
-    marvik = 300,
-    senlow = 390,
-    helgar = 250,
-    orvito = 450,
-};
-
-template <>
-struct EnumTraits<VehicleTankCapacity> {
-    using E = VehicleTankCapacity;
-    static constexpr std::array<EnumEntry<E>, 7> entries{{
-        {"pelkan", E::pelkan},
-        {"brunex", E::brunex},
-        {"quillan", E::quillan},
-        {"marvik", E::marvik},
-        {"senlow", E::senlow},
-        {"helgar", E::helgar},
-        {"orvito", E::orvito},
-    }};
-};
+// None for the VehicleType values that are no truck model.
+constexpr std::optional<int> VehicleTankCapacity(VehicleType type) {
+    const TruckModelRow* row = TruckModelTable::Find(type);
+    if (!row) return std::nullopt;
+    return row->tankLitres;
+}
 
 }  // namespace game

@@ -8,8 +8,10 @@ namespace game {
 platform::LineRenderer& MinimapLine::Attach(platform::SceneObject& carrier,
                                             const platform::Material& material, float width,
                                             std::span<const platform::Vec3> points) {
-    static const int minimapLayer = platform::Layers::NameToLayer("Minimap");
-    carrier.layer = minimapLayer;
+    // Looked up each time: the names belong to the running content, not to the program.
+    if (const int minimap = platform::Layers::NameToLayer("Minimap"); minimap >= 0) {
+        carrier.layer = minimap;
+    }
     auto& line = carrier.AddComponent<platform::LineRenderer>();
     line.material = material;
     line.startWidth = width;

@@ -62,6 +62,12 @@ struct Runtime::RunningRoutine {
 
 Runtime::Runtime(RuntimeOptions options) : options_(std::move(options)) {
     gCurrent = this;
+    if (!options_.layerFile.empty()) {
+        layerNames_ = LayerTable::FromFile(options_.layerFile);
+    } else if (const auto file = options_.contentDir / "layers.json";
+               !options_.contentDir.empty() && std::filesystem::exists(file)) {
+        layerNames_ = LayerTable::FromFile(file);
+    }
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad");
     persistent_->live_ = true;
     auto first = std::make_unique<Scene>("");

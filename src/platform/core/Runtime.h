@@ -14,6 +14,7 @@
 
 #include "Input.h"
 #include "Json.h"
+#include "LayerTable.h"
 #include "Ref.h"
 #include "Routine.h"
 #include "Scene.h"
@@ -48,6 +49,9 @@ struct SceneLoadOperation {
 
 struct RuntimeOptions {
     std::filesystem::path contentDir;
+    // The layer names. Left empty: contentDir/layers.json when there is one. A test on a bare
+    // runtime that needs the game's names points this at the game's content/layers.json.
+    std::filesystem::path layerFile;
 };
 
 class Runtime {
@@ -67,6 +71,7 @@ public:
     std::mt19937& Random() { return random_; }
     void Seed(uint32_t seed) { random_.seed(seed); }
     const std::filesystem::path& ContentDir() const { return options_.contentDir; }
+    const LayerTable& LayerNames() const { return layerNames_; }
 
     // Settings store in use (owned elsewhere); null means none.
     SettingsStore* Settings() const { return settings_; }
@@ -174,6 +179,7 @@ private:
     void CompactLists();
 
     RuntimeOptions options_;
+    LayerTable layerNames_;
     GameClock clock_;
     InputState input_;
     std::mt19937 random_{12345};

@@ -241,7 +241,11 @@ std::unique_ptr<SceneObject> SceneBuild::BuildObject(const Json& node, const std
         int layer = l.is_string() ? Layers::NameToLayer(l.get<std::string>())
                                   : l.is_number_integer() ? l.get<int>() : -1;
         if (layer < 0 || layer >= Layers::kCount) {
-            Fail(label, path, "\"layer\": unknown layer " + l.dump());
+            // Names come from the content's layer file; say so when none was read.
+            const bool noNames = l.is_string() && !Layers::HasNames();
+            Fail(label, path,
+                 "\"layer\": unknown layer " + l.dump() +
+                     (noNames ? " (no layer names were read from the content's layers.json)" : ""));
             return nullptr;
         }
         object->layer = layer;

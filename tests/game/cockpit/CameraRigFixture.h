@@ -52,7 +52,7 @@ protected:
     }
     bool MainDrawsCabin() const;
 
-    platform::Runtime runtime;
+    platform::Runtime runtime{{.layerFile = LONGHAUL_SOURCE_DIR "/content/layers.json"}};
     platform::SceneObject* truck = nullptr;
     platform::SceneObject* cabinExternal = nullptr;
     platform::SceneObject* cabinInternal = nullptr;

@@ -30,18 +30,17 @@ TEST(EnumNamesTest, VehicleTypeNamesRoundTripAndMatchObjectNamesInAnyCase) {
     EXPECT_EQ(EnumName(TutorialType::game_scene), "game_scene");
 }
 
-TEST(EnumNamesTest, EveryTruckModelHasATankCapacityByNameAndNoOtherTypeHasOne) {
+TEST(EnumNamesTest, EveryTruckModelHasATankCapacityAndNoOtherTypeHasOne) {
     const std::pair<VehicleType, int> expected[] = {
         {VehicleType::pelkan, 150}, {VehicleType::brunex, 450}, {VehicleType::quillan, 210},
         {VehicleType::marvik, 300}, {VehicleType::senlow, 390}, {VehicleType::helgar, 250},
         {VehicleType::orvito, 450}};
     for (auto [type, litres] : expected) {
-        auto capacity = EnumFromName<VehicleTankCapacity>(EnumName(type));
-        ASSERT_TRUE(capacity) << EnumName(type);
-        EXPECT_EQ(static_cast<int>(*capacity), litres) << EnumName(type);
+        EXPECT_EQ(VehicleTankCapacity(type), litres) << EnumName(type);
     }
-    EXPECT_FALSE(EnumFromName<VehicleTankCapacity>(EnumName(VehicleType::dornick)));
-    EXPECT_FALSE(EnumFromName<VehicleTankCapacity>(EnumName(VehicleType::none)));
+    EXPECT_EQ(VehicleTankCapacity(VehicleType::dornick), std::nullopt);
+    EXPECT_EQ(VehicleTankCapacity(VehicleType::none), std::nullopt);
+    EXPECT_EQ(VehicleTankCapacity(static_cast<VehicleType>(42)), std::nullopt);
 }
 
 TEST(ConstantsTest, CompletionMarksArePerJobAndTruck) {

@@ -3,6 +3,7 @@
 
 #include "game/core/Constants.h"
 #include "game/core/ListOfTruckInfo.h"
+#include "game/core/TruckModelTable.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
 #include "tests/platform/settings/TemporaryFolder.h"
@@ -88,7 +89,7 @@ TEST(ListOfTruckInfoSceneTest, CataloguesInSceneDataWakeAndSurvive) {
     EXPECT_EQ(runtime.FindObjectsOfType<ListOfTruckInfo>().size(), 2u);
 }
 
-// The shipped catalogue: each of the seven models once, by name, and a new player's cash buys
+// The shipped catalogue: each model of the table once, by its name, and a new player's cash buys
 // the cheapest (and only that one, so the next truck is something to drive jobs for).
 TEST(ShippedTruckCatalogueTest, ListsEveryModelOnceAndANewPlayerAffordsOnlyTheCheapest) {
     platform::Runtime runtime{{.contentDir = LONGHAUL_SOURCE_DIR "/content"}};
@@ -96,16 +97,14 @@ TEST(ShippedTruckCatalogueTest, ListsEveryModelOnceAndANewPlayerAffordsOnlyTheCh
     ASSERT_NE(runtime.Instantiate("Boot/TruckCatalogue"), nullptr);
     ASSERT_TRUE(ListOfTruckInfo::Instance);
     const std::vector<TruckInfo>& info = ListOfTruckInfo::Instance->info;
-    ASSERT_EQ(info.size(), 7u);
+    ASSERT_EQ(info.size(), TruckModelTable::kRows.size());
     int affordable = 0;
-    for (int model = 0; model < 7; ++model) {
-        const auto type = static_cast<VehicleType>(model);
-        const auto entry = std::find_if(info.begin(), info.end(),
-                                        [type](const TruckInfo& t) { return t.vehicleType == type; });
-        ASSERT_NE(entry, info.end()) << EnumName(type);
-        std::string lower = entry->name;
-        std::transform(lower.begin(), lower.end(), lower.begin(), ::tolower);
-        EXPECT_EQ(lower, EnumName(type));
+    for (const TruckModelRow& model : TruckModelTable::kRows) {
+        const auto entry = std::find_if(info.begin(), info.end(), [&model](const TruckInfo& t) {
+            return t.vehicleType == model.type;
+        });
+        ASSERT_NE(entry, info.end()) << model.name;
+        EXPECT_EQ(entry->name, model.name);
         EXPECT_GT(entry->price, 0) << entry->name;
         if (entry->price <= Constants::INITIAL_AVAILABLE_CASH) ++affordable;
     }

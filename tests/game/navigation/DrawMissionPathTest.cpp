@@ -41,7 +41,7 @@ protected:
     }
     void Frame() { runtime.Tick(1.0 / 60.0); }
 
-    platform::Runtime runtime;
+    platform::Runtime runtime{{.layerFile = LONGHAUL_SOURCE_DIR "/content/layers.json"}};
 };
 
 TEST_F(MissionPath, ThreePointsGiveTwoSegmentsCarriedByTheirFirstPoint) {

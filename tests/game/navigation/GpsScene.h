@@ -28,7 +28,7 @@ public:
     // Line renderers of every object still alive.
     std::vector<platform::LineRenderer*> Lines() const;
 
-    platform::Runtime runtime;
+    platform::Runtime runtime{{.layerFile = LONGHAUL_SOURCE_DIR "/content/layers.json"}};
     RouteCalculator* calculator = nullptr;
     platform::SceneObject* marker = nullptr;
     std::vector<Waypoint*> waypoints;

@@ -41,7 +41,8 @@ protected:
         return names;
     }
 
-    platform::Runtime runtime{{.contentDir = LONGHAUL_SOURCE_DIR "/tests/game/navigation/content"}};
+    platform::Runtime runtime{{.contentDir = LONGHAUL_SOURCE_DIR "/tests/game/navigation/content",
+                               .layerFile = LONGHAUL_SOURCE_DIR "/content/layers.json"}};
 };
 
 TEST_F(SceneFile, RoutesFollowTheLinksInTheirOrder) {

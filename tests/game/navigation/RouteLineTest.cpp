@@ -114,7 +114,7 @@ TEST(RouteLine, AnEmptyRouteLeavesNoLineAndNoDistance) {
 }
 
 TEST(RouteLine, NothingIsDrawnWithoutACalculator) {
-    platform::Runtime runtime;
+    platform::Runtime runtime{{.layerFile = LONGHAUL_SOURCE_DIR "/content/layers.json"}};
     runtime.NewScene("Empty");
     RouteCalculator::totalDistance = 7.0f;
     RouteCalculator::DrawPath({});

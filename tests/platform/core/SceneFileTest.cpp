@@ -44,6 +44,7 @@ protected:
              "components":[{"type":"Beacon","fields":{"speed":4.5,"target":{"ref":"b"}}}],
              "children":[{"id":"b","name":"B","components":[{"type":"Beacon"}]}]},
             {"prefab":"Props/Cone","name":"Cone1","transform":{"position":[5,0,0]}}]})");
+        Write("layers.json", R"({"layers": {"Default": 0, "Minimap": 8}})");
         Write("resources/Props/Cone.json", R"({"id":"root","name":"Cone",
             "components":[{"type":"Beacon","fields":{"target":{"ref":"root"}}}]})");
         Resources::ClearCache();

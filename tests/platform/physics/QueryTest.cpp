@@ -38,7 +38,7 @@ TEST_F(Queries, SphereCastOfRadiusTwoReachesTenAheadButNotThirty) {
 }
 
 TEST_F(Queries, RayReportsTheClosestColliderOnTheMaskedLayers) {
-    const int building = Layers::NameToLayer("Building");
+    const int building = 14;  // any layer but the default one
     Box("Near", {0, 0, 5}, {2, 2, 1}, false, 0);
     Box("Far", {0, 0, 12}, {2, 2, 1}, false, building);
     RaycastHit hit;

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "JobResources.h"
-#include "TruckFleet.h"
+#include "game/core/TruckModelTable.h"
 
 namespace game::jobgen {
 namespace {
@@ -46,9 +46,9 @@ protected:
 
 TEST_F(JobContent, EveryTruckOffersItsOwnJobsAndAtLeastOneMadeForAnother) {
     std::set<std::string> offered;
-    const auto& models = TruckFleet::Models();
+    const auto& models = TruckModelTable::kRows;
     for (std::size_t truck = 0; truck < models.size(); ++truck) {
-        const std::string name = models[truck].name;
+        const std::string name(models[truck].name);
         const Json cargo = ReadResourceJson("Jobs/Cargo" + name + ".json");
         ASSERT_TRUE(cargo.is_array()) << name;
         EXPECT_GE(cargo.size(), 3u) << name;

@@ -10,7 +10,7 @@
 #include <unistd.h>
 
 #include "JobResources.h"
-#include "TruckFleet.h"
+#include "game/core/TruckModelTable.h"
 #include "game/missions/CheckPointController.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/TruckCargoController.h"
@@ -35,8 +35,9 @@ std::filesystem::path MakeContent() {
         R"({"prefab": "World/Jobs", "id": "jobs", "name": "Jobs"},
         {"name": "Missions", "active": false, "components": [{"type": "MissionController",
          "fields": {"missionPack": {"listOfMissions": {"include": "Jobs/SceneMissions"}}}}]})";
-    for (const TruckEntry& truck : TruckFleet::Models()) {
-        objects += R"(, {"prefab": "Trucks/)" + truck.name + R"(", "name": ")" + truck.name +
+    for (const TruckModelRow& model : TruckModelTable::kRows) {
+        const std::string truck(model.name);
+        objects += R"(, {"prefab": "Trucks/)" + truck + R"(", "name": ")" + truck +
                    R"(", "active": false})";
     }
     std::ofstream(dir / "scenes/JobsCheck.json") << R"({"objects": [)" << objects << "]}";
@@ -64,7 +65,7 @@ protected:
         return path;
     }
     static inline std::filesystem::path content;
-    platform::Runtime runtime{{.contentDir = content}};
+    platform::Runtime runtime{{.contentDir = content, .layerFile = LONGHAUL_SOURCE_DIR "/content/layers.json"}};
     MissionController* controller = nullptr;
 };
 
@@ -112,22 +113,23 @@ TEST_F(JobLoad, StartingAJobShowsItsPickUpMarkers) {
 }
 
 TEST_F(JobLoad, EachTrucksCopiesSwitchItsOwnLoad) {
-    for (const TruckEntry& truck : TruckFleet::Models()) {
-        SceneObject* root = runtime.FindByPath("/" + truck.name);
-        ASSERT_NE(root, nullptr) << truck.name;
+    for (const TruckModelRow& model : TruckModelTable::kRows) {
+        const std::string truck(model.name);
+        SceneObject* root = runtime.FindByPath("/" + truck);
+        ASSERT_NE(root, nullptr) << truck;
         const auto* cargo = root->GetComponent<TruckCargoController>();
-        ASSERT_NE(cargo, nullptr) << truck.name;
-        EXPECT_GE(cargo->listOfMissions.size(), 3u) << truck.name;
+        ASSERT_NE(cargo, nullptr) << truck;
+        EXPECT_GE(cargo->listOfMissions.size(), 3u) << truck;
         for (const Mission& copy : cargo->listOfMissions) {
             const auto& on = copy.onFirstCheckPoint.listOfObjectsToActivate;
             const auto& off = copy.onLastCheckPoint.listOfObjectsToDeactivate;
-            if (!truck.ShowsLoad()) {
-                EXPECT_TRUE(on.empty() && off.empty()) << truck.name;
+            if (!model.ShowsLoad()) {
+                EXPECT_TRUE(on.empty() && off.empty()) << truck;
                 continue;
             }
-            ASSERT_EQ(on.size(), 1u) << truck.name;
-            ASSERT_EQ(off.size(), 1u) << truck.name;
-            EXPECT_EQ(PathOf(on[0].Get()), "/" + truck.name + "/CargoBody/Cargo");
+            ASSERT_EQ(on.size(), 1u) << truck;
+            ASSERT_EQ(off.size(), 1u) << truck;
+            EXPECT_EQ(PathOf(on[0].Get()), "/" + truck + "/CargoBody/Cargo");
             EXPECT_EQ(on[0].Get(), off[0].Get());
         }
     }

@@ -12,7 +12,7 @@
 #include "JobTexts.h"
 #include "LanguageFile.h"
 #include "PortugueseStreets.h"
-#include "TruckFleet.h"
+#include "game/core/TruckModelTable.h"
 
 namespace game::jobgen {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using test::ReadResource;
 
 int TruckNamed(const std::string& name) {
-    const auto& models = TruckFleet::Models();
+    const auto& models = TruckModelTable::kRows;
     for (std::size_t i = 0; i < models.size(); ++i) {
         if (models[i].name == name) return static_cast<int>(i);
     }
@@ -66,7 +66,8 @@ TEST(JobTexts, SentencesAgreeWithTheirWords) {
     };
     for (const auto& c : cases) {
         const Job job = MakeJob(c.truck, c.metres);
-        const Cargo& cargo = CargoCatalogue::For(TruckFleet::Models()[job.truck].body, c.nth);
+        const TruckBody body = TruckModelTable::kRows[static_cast<std::size_t>(job.truck)].body;
+        const Cargo& cargo = CargoCatalogue::For(body, c.nth);
         const std::string text = JobTexts::Describe(job, cargo, c.language);
         EXPECT_NE(text.find(c.fragment), std::string::npos) << c.fragment << "\n in: " << text;
     }
@@ -81,7 +82,8 @@ TEST(JobTexts, EachJobCarriesALoadOfItsOwnThatSuitsItsTruck) {
         const std::string& load = JobTexts::CargoOf(jobs, i).englishLoad;
         loads.insert(load);
         // Only the tanker carries what is poured.
-        const bool tanker = TruckFleet::Models()[jobs[i].truck].body == TruckBody::Tanker;
+        const TruckBody body = TruckModelTable::kRows[static_cast<std::size_t>(jobs[i].truck)].body;
+        const bool tanker = body == TruckBody::Tanker;
         EXPECT_EQ(load.rfind("a tank of", 0) == 0, tanker) << jobs[i].id << ": " << load;
     }
     EXPECT_EQ(loads.size(), jobs.size()) << "two jobs carry one load";

@@ -1,30 +1,23 @@
-// Pixel statistics over regions of a picture.
+// Regions in shares turned into the pixel rectangles of the shared picture checks.
 #include "ScreenshotCheck.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/render/ImageCodec.h"
 
 namespace platform::test {
 namespace {
 
-template <typename F>
-void ForRegion(const Bitmap& image, Region r, F f) {
-    int x0 = std::clamp(static_cast<int>(r.x0 * static_cast<float>(image.width)), 0, image.width);
-    int x1 = std::clamp(static_cast<int>(r.x1 * static_cast<float>(image.width)), 0, image.width);
-    int y0 = std::clamp(static_cast<int>(r.y0 * static_cast<float>(image.height)), 0, image.height);
-    int y1 = std::clamp(static_cast<int>(r.y1 * static_cast<float>(image.height)), 0, image.height);
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) f(image.Pixel(x, y));
-    }
+// Clamped to the picture; an empty rectangle counts nothing.
+PixelRect Pixels(const Picture& picture, Region r) {
+    const auto at = [](float share, int size) {
+        return std::clamp(static_cast<int>(share * static_cast<float>(size)), 0, size);
+    };
+    return {at(r.x0, picture.Width()), at(r.y0, picture.Height()), at(r.x1, picture.Width()),
+            at(r.y1, picture.Height())};
 }
 
 }  // namespace
-
-std::optional<Bitmap> ScreenshotCheck::LoadPng(const std::filesystem::path& file) {
-    return ImageCodec::Load(file);
-}
 
 std::filesystem::path ScreenshotCheck::Save(const Bitmap& image, const std::string& name) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "longhaul-render-shots";
@@ -35,33 +28,21 @@ std::filesystem::path ScreenshotCheck::Save(const Bitmap& image, const std::stri
 }
 
 bool ScreenshotCheck::IsBlank(const Bitmap& image, int tolerance) {
-    if (image.Empty()) return true;
-    auto first = image.Pixel(0, 0);
-    Rgb c{first[0], first[1], first[2]};
-    return ShareNear(image, {}, c, tolerance) >= 1.0f;
+    const auto picture = Picture::FromRgba(image.width, image.height, image.rgba);
+    if (!picture) return true;
+    return picture->ShareNear(picture->Whole(), picture->Pixel(0, 0), tolerance) >= 1.0;
 }
 
 float ScreenshotCheck::ShareNear(const Bitmap& image, Region region, Rgb colour, int tolerance) {
-    long total = 0, near = 0;
-    ForRegion(image, region, [&](std::array<uint8_t, 4> p) {
-        ++total;
-        bool close = true;
-        for (int i = 0; i < 3; ++i) close = close && std::abs(p[i] - colour[i]) <= tolerance;
-        if (close) ++near;
-    });
-    return total ? static_cast<float>(near) / static_cast<float>(total) : 0.0f;
+    const auto picture = Picture::FromRgba(image.width, image.height, image.rgba);
+    if (!picture) return 0.0f;
+    return static_cast<float>(picture->ShareNear(Pixels(*picture, region), colour, tolerance));
 }
 
 Rgb ScreenshotCheck::Mean(const Bitmap& image, Region region) {
-    long total = 0;
-    std::array<long, 3> sum{};
-    ForRegion(image, region, [&](std::array<uint8_t, 4> p) {
-        ++total;
-        for (int i = 0; i < 3; ++i) sum[i] += p[i];
-    });
-    if (!total) return {0, 0, 0};
-    return {static_cast<int>(sum[0] / total), static_cast<int>(sum[1] / total),
-            static_cast<int>(sum[2] / total)};
+    const auto picture = Picture::FromRgba(image.width, image.height, image.rgba);
+    if (!picture) return {0, 0, 0};
+    return picture->Mean(Pixels(*picture, region));
 }
 
 }  // namespace platform::test

@@ -1,13 +1,12 @@
-// Checks on rendered pictures for tests: load a PNG, blank or not, how much of a region
-// shows a colour (sky, ground, a label's ink).
+// The renderer tests' checks on the pictures they draw, over the shared pixel checker: regions
+// in shares of the picture, blank or not, how much of a region shows a colour, its mean colour.
 #pragma once
 
-#include <array>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 #include "platform/render/Bitmap.h"
+#include "tests/screenshots/Picture.h"
 
 namespace platform::test {
 
@@ -16,11 +15,8 @@ struct Region {
     float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
 };
 
-using Rgb = std::array<int, 3>;
-
 class ScreenshotCheck {
 public:
-    static std::optional<Bitmap> LoadPng(const std::filesystem::path& file);
     // Where tests leave their pictures for people to look at.
     static std::filesystem::path Save(const Bitmap& image, const std::string& name);
     // True when every pixel is within `tolerance` of the first one.

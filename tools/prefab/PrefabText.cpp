@@ -1,7 +1,7 @@
-// The line layout of generated prefabs.
+// The line layouts of generated files.
 #include "PrefabText.h"
 
-namespace game::citygen {
+namespace game::prefab {
 
 std::string PrefabText::Format(const Json& root) {
     std::string out;
@@ -9,6 +9,16 @@ std::string PrefabText::Format(const Json& root) {
     out += '\n';
     return out;
 }
+
+std::string PrefabText::List(const Json& list) {
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out += "  " + list[i].dump() + (i + 1 < list.size() ? ",\n" : "\n");
+    }
+    return out + "]\n";
+}
+
+std::string PrefabText::Indented(const Json& root) { return root.dump(1) + '\n'; }
 
 void PrefabText::Write(const Json& object, int depth, std::string& out) {
     const std::string pad(static_cast<std::size_t>(depth) * 2, ' ');
@@ -34,4 +44,4 @@ void PrefabText::Write(const Json& object, int depth, std::string& out) {
     out += pad + "]}";
 }
 
-}  // namespace game::citygen
+}  // namespace game::prefab
