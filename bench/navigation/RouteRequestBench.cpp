@@ -157,7 +157,10 @@ void RegisterAll() {
                         });
                     })
                     ->Unit(benchmark::kMillisecond)
-                    ->Iterations(kRequests);
+                    ->Iterations(kRequests)
+                    // Up to a second a request: repeating them would take minutes, for ratios
+                    // of a thousandth or less where a few per cent do not matter.
+                    ->Repetitions(1);
             }
         }
     }
@@ -199,7 +202,8 @@ void PrintRatio(const bench::BenchTimes& times, const std::string& peer, const s
 }
 
 void PrintSummary(const bench::BenchTimes& times) {
-    std::printf("Route request against its peers (time per request, ratio < 1: ours faster)\n");
+    std::printf("Route request against its peers (time per request, ratio < 1: ours faster;\n"
+                "the literal reference runs once even with repetitions)\n");
     for (const std::size_t size : kSizes) {
         for (const Family& kind : kFamilies) {
             const std::string family = kind.name;
