@@ -1,13 +1,18 @@
 // Loading a scene of 10,000 objects, against the floor of parsing the same file's JSON.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "platform/core/Behaviour.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+
+#include "BenchTimes.h"
+#include "RunWithRatios.h"
 
 namespace platform::bench {
 
@@ -94,31 +99,19 @@ BENCHMARK(BM_ParseJsonOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadScene)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_InstantiatePrefab)->Unit(benchmark::kMillisecond);
 
+// Each load against the JSON parse floor, in CPU time: loading is single-threaded.
+void PrintRatios(const ::bench::BenchTimes& times) {
+    for (const char* load : {"BM_LoadScene", "BM_InstantiatePrefab"}) {
+        if (const std::optional<double> ratio =
+                times.Ratio(load, "BM_ParseJsonOnly", ::bench::Clock::Cpu)) {
+            std::printf("  %s / BM_ParseJsonOnly = %.2f\n", load, *ratio);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform::bench
 
-// Prints each run's time against the JSON parse floor measured in the same run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            double t = r.GetAdjustedCPUTime();
-            if (r.benchmark_name().find("ParseJsonOnly") != std::string::npos) floor_ = t;
-            else if (floor_ > 0) {
-                std::printf("  %s / ParseJsonOnly = %.2f\n", r.benchmark_name().c_str(), t / floor_);
-            }
-        }
-    }
-
-private:
-    double floor_ = 0;
-};
-
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, platform::bench::PrintRatios);
 }

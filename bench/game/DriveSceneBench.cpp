@@ -7,7 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "RatioReporter.h"
+#include "BenchTimes.h"
+#include "RunWithRatios.h"
 #include "game/autodrive/AutoDriveDemo.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
@@ -93,19 +94,22 @@ BENCHMARK(BM_BotDrivingJob)->Iterations(kIterations)->Unit(benchmark::kMilliseco
 BENCHMARK(BM_TruckParked)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityAlone)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
-void PrintSummary(const RatioReporter& times) {
-    const std::optional<double> driving = times.Seconds("BM_BotDrivingJob");
+void PrintSummary(const bench::BenchTimes& times) {
+    const std::optional<double> driving = times.Seconds("BM_BotDrivingJob", bench::Clock::Real);
     if (!driving) return;
     const double gameSecondsPerIteration =
         kFramesPerIteration * kFrameSeconds * Constants::DEFAUL_TIME_SCALE;
-    std::printf("\nDriving scene, headless, 1/60 s frames at time scale %.1f\n",
+    std::printf("Driving scene, headless, 1/60 s frames at time scale %.1f\n",
                 Constants::DEFAUL_TIME_SCALE);
     std::printf("  bot driving %s: %.1f game s per real s (%.3f ms a frame)\n", kJob,
                 gameSecondsPerIteration / *driving, *driving / kFramesPerIteration * 1e3);
     for (const char* reference : {"BM_TruckParked", "BM_CityAlone"}) {
-        if (const std::optional<double> other = times.Seconds(reference)) {
+        const std::optional<double> other = times.Seconds(reference, bench::Clock::Real);
+        const std::optional<double> ratio =
+            times.Ratio("BM_BotDrivingJob", reference, bench::Clock::Real);
+        if (other && ratio) {
             std::printf("  %-22s %.1f game s per real s; bot driving / this = %.2f\n", reference,
-                        gameSecondsPerIteration / *other, *driving / *other);
+                        gameSecondsPerIteration / *other, *ratio);
         }
     }
 }
@@ -114,11 +118,5 @@ void PrintSummary(const RatioReporter& times) {
 }  // namespace game
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    game::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    game::PrintSummary(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, game::PrintSummary);
 }

@@ -10,10 +10,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchTimes.h"
 #include "BglRoute.h"
 #include "CityGraph.h"
-#include "RatioReporter.h"
 #include "ReferenceRoute.h"
+#include "RunWithRatios.h"
 #include "game/navigation/RouteSearch.h"
 
 namespace game {
@@ -156,7 +157,10 @@ void RegisterAll() {
                         });
                     })
                     ->Unit(benchmark::kMillisecond)
-                    ->Iterations(kRequests);
+                    ->Iterations(kRequests)
+                    // Up to a second a request: repeating them would take minutes, for ratios
+                    // of a thousandth or less where a few per cent do not matter.
+                    ->Repetitions(1);
             }
         }
     }
@@ -186,29 +190,34 @@ bool PeersAgree() {
     return agree;
 }
 
-void PrintRatio(const RatioReporter& times, const std::string& peer, const std::string& family,
-                std::size_t size, double ours) {
-    if (const auto theirs = times.Seconds(Name(peer.c_str(), family, size))) {
+void PrintRatio(const bench::BenchTimes& times, const std::string& peer, const std::string& family,
+                std::size_t size) {
+    const std::string name = Name(peer.c_str(), family, size);
+    const auto theirs = times.Seconds(name, bench::Clock::Real);
+    const auto ratio = times.Ratio(Name("RouteRequest", family, size), name, bench::Clock::Real);
+    if (theirs && ratio) {
         std::printf("  %-12s %12.1f us   route request / %s = %.3g\n", peer.c_str(),
-                    *theirs * 1e6, peer.c_str(), ours / *theirs);
+                    *theirs * 1e6, peer.c_str(), *ratio);
     }
 }
 
-void PrintSummary(const RatioReporter& times) {
-    std::printf("\nRoute request against its peers (time per request, ratio < 1: ours faster)\n");
+void PrintSummary(const bench::BenchTimes& times) {
+    std::printf("Route request against its peers (time per request, ratio < 1: ours faster;\n"
+                "the literal reference runs once even with repetitions)\n");
     for (const std::size_t size : kSizes) {
         for (const Family& kind : kFamilies) {
             const std::string family = kind.name;
-            const auto ours = times.Seconds(Name("RouteRequest", family, size));
+            const auto ours = times.Seconds(Name("RouteRequest", family, size), bench::Clock::Real);
             if (!ours) {
                 continue;
             }
             std::printf("%zu waypoints, %s trucks: route request %.1f us\n", size, family.c_str(),
                         *ours * 1e6);
-            PrintRatio(times, "BglDijkstra", family, size, *ours);
-            PrintRatio(times, "BglRequest", family, size, *ours);
-            PrintRatio(times, "Reference", family, size, *ours);
-            const auto dijkstra = times.Seconds(Name("BglDijkstra", family, size));
+            PrintRatio(times, "BglDijkstra", family, size);
+            PrintRatio(times, "BglRequest", family, size);
+            PrintRatio(times, "Reference", family, size);
+            const auto dijkstra =
+                times.Seconds(Name("BglDijkstra", family, size), bench::Clock::Real);
             if (size == kGoalSize && dijkstra) {
                 const bool met = *ours * 3.0 <= *dijkstra && *ours < 5e-3;
                 std::printf("  goal (at most a third of one BGL Dijkstra, under 5 ms): %s\n",
@@ -222,17 +231,9 @@ void PrintSummary(const RatioReporter& times) {
 }  // namespace game
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-        return 1;
-    }
     if (!game::PeersAgree()) {
         return 1;
     }
     game::RegisterAll();
-    game::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    game::PrintSummary(reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, game::PrintSummary);
 }

@@ -6,8 +6,9 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <cstdio>
-#include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -16,6 +17,9 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/vehicle/VehiclePlayerInput.h"
 
+#include "BenchTimes.h"
+#include "RunWithRatios.h"
+
 namespace {
 
 using platform::Vec3;
@@ -23,6 +27,7 @@ using platform::Vec3;
 constexpr float kStep = 0.02f;
 constexpr float kSpacing = 12;
 const Vec3 kGroundSize{2000, 1, 2000};
+constexpr int kCounts[] = {1, 50, 200};
 
 Vec3 GridPosition(int i) { return {(i % 15) * kSpacing - 90, 0.2f, (i / 15) * kSpacing * 2 - 150}; }
 
@@ -164,38 +169,34 @@ void BareBulletVehicles(benchmark::State& state) {
     for (auto _ : state) bare.Step();
 }
 
-BENCHMARK(OurVehicles)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BareBulletVehicles)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
-
-// Keeps the time per step of each run so the ratio can be printed after them all.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0) continue;
-            const std::string name = run.benchmark_name();
-            const std::size_t slash = name.find('/');
-            perStep[name.substr(slash + 1)][name.substr(0, slash)] =
-                run.real_accumulated_time / static_cast<double>(run.iterations) * 1e6;
-        }
+// Each count's pair back to back, so that the two sides of a ratio see the same load.
+void RegisterPairs() {
+    for (const int count : kCounts) {
+        benchmark::RegisterBenchmark("OurVehicles", OurVehicles)
+            ->Arg(count)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("BareBulletVehicles", BareBulletVehicles)
+            ->Arg(count)
+            ->Unit(benchmark::kMicrosecond);
     }
-    std::map<std::string, std::map<std::string, double>> perStep;  // by vehicle count
-};
+}
+
+void PrintRatios(const bench::BenchTimes& times) {
+    std::printf("vehicles  ours (us/step)  bare Bullet (us/step)  ratio (goal <= 1.5 at 200)\n");
+    for (const int count : kCounts) {
+        const std::string ours = "OurVehicles/" + std::to_string(count);
+        const std::string bare = "BareBulletVehicles/" + std::to_string(count);
+        const std::optional<double> ratio = times.Ratio(ours, bare, bench::Clock::Real);
+        if (!ratio) continue;
+        std::printf("%8d  %14.1f  %21.1f  %5.2f\n", count,
+                    *times.Seconds(ours, bench::Clock::Real) * 1e6,
+                    *times.Seconds(bare, bench::Clock::Real) * 1e6, *ratio);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::printf("\nvehicles  ours (us/step)  bare Bullet (us/step)  ratio (goal <= 1.5 at 200)\n");
-    for (const auto& [count, figures] : reporter.perStep) {
-        auto ours = figures.find("OurVehicles"), bare = figures.find("BareBulletVehicles");
-        if (ours == figures.end() || bare == figures.end()) continue;
-        std::printf("%8s  %14.1f  %21.1f  %5.2f\n", count.c_str(), ours->second, bare->second,
-                    ours->second / bare->second);
-    }
-    benchmark::Shutdown();
-    return 0;
+    RegisterPairs();
+    return bench::RunWithRatios(argc, argv, PrintRatios);
 }

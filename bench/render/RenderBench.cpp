@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,9 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
+
+#include "BenchTimes.h"
+#include "RunWithRatios.h"
 
 namespace platform::bench {
 namespace {
@@ -118,37 +122,18 @@ void BM_MergedAndInstanced(benchmark::State& state) { RenderCity(state, true); }
 BENCHMARK(BM_OneDrawPerBox)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_MergedAndInstanced)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Prints the shipped renderer's CPU time per frame as a share of the one-call-per-box
-// reference from the same run, with both draw-call counts.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            auto calls = r.counters.find("drawCalls");
-            double drawCalls = calls == r.counters.end() ? 0 : calls->second.value;
-            if (r.benchmark_name().find("OneDrawPerBox") != std::string::npos) {
-                reference_ = r.GetAdjustedCPUTime();
-                referenceCalls_ = drawCalls;
-            } else if (reference_ > 0 && r.GetAdjustedCPUTime() > 0) {
-                std::printf(
-                    "  reference / merged CPU time per frame = %.2f (draw calls %.0f vs %.0f)\n",
-                    reference_ / r.GetAdjustedCPUTime(), referenceCalls_, drawCalls);
-            }
-        }
+// The shipped renderer's speed-up in CPU time per frame over the one-call-per-box reference; the
+// draw calls of each are in the table.
+void PrintRatio(const ::bench::BenchTimes& times) {
+    if (const std::optional<double> ratio =
+            times.Ratio("BM_OneDrawPerBox", "BM_MergedAndInstanced", ::bench::Clock::Cpu)) {
+        std::printf("  reference / merged CPU time per frame = %.2f\n", *ratio);
     }
-
-private:
-    double reference_ = 0, referenceCalls_ = 0;
-};
+}
 
 }  // namespace
 }  // namespace platform::bench
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    platform::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::RunWithRatios(argc, argv, platform::bench::PrintRatio);
 }

@@ -13,37 +13,13 @@
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
+#include "BenchTimes.h"
+#include "RunWithRatios.h"
+
 namespace {
 
 using platform::SettingsStore;
 using StoreMaker = std::function<std::unique_ptr<SettingsStore>()>;
-
-// Remembers each run's time per iteration so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
-
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    void PrintRatio(const std::string& operation) const {
-        auto file = times_.find(operation + "/file");
-        auto memory = times_.find(operation + "/memory");
-        if (file == times_.end() || memory == times_.end() || memory->second <= 0) return;
-        std::printf("%-10s file %9.3f us, memory %7.3f us: file / memory = %8.1fx\n",
-                    operation.c_str(), file->second, memory->second,
-                    file->second / memory->second);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
 
 void SetInt(benchmark::State& state, const StoreMaker& make) {
     std::unique_ptr<SettingsStore> store = make();
@@ -67,10 +43,18 @@ void GetInt(benchmark::State& state, const StoreMaker& make) {
     for (auto _ : state) benchmark::DoNotOptimize(store->GetInt("graphics.quality"));
 }
 
+void PrintRatio(const bench::BenchTimes& times, const std::string& operation) {
+    const auto file = times.Seconds(operation + "/file", bench::Clock::Real);
+    const auto memory = times.Seconds(operation + "/memory", bench::Clock::Real);
+    const auto ratio = times.Ratio(operation + "/file", operation + "/memory", bench::Clock::Real);
+    if (!file || !memory || !ratio) return;
+    std::printf("  %-10s file %9.3f us, memory %7.3f us: file / memory = %8.1fx\n",
+                operation.c_str(), *file * 1e6, *memory * 1e6, *ratio);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
     // On the real disk under the temporary folder, so every write pays for its sync.
     const std::filesystem::path folder = std::filesystem::temp_directory_path() /
                                          ("longhaul-settings-bench-" + std::to_string(getpid()));
@@ -91,11 +75,10 @@ int main(int argc, char** argv) {
         }
     }
 
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const auto& [name, operation] : operations) reporter.PrintRatio(name);
-    benchmark::Shutdown();
+    const int exitCode = bench::RunWithRatios(argc, argv, [&](const bench::BenchTimes& times) {
+        for (const auto& [name, operation] : operations) PrintRatio(times, name);
+    });
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return exitCode;
 }
