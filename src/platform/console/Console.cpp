@@ -6,7 +6,9 @@
 #include <ostream>
 #include <sstream>
 
+#include "platform/console/WaitLimit.h"
 #include "platform/core/Device.h"
+#include "platform/core/IsoDateTime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
@@ -78,6 +80,7 @@ Console::Console(Runtime& runtime, ConsoleHost host)
                                              }});
     references_.AddNamedValue("time.game", {[] { return Json(Time::GameTime()); }, {}});
     references_.AddNamedValue("time.frame", {[] { return Json(Time::FrameCount()); }, {}});
+    references_.AddNamedValue("time.local", {[] { return Json(IsoDateTime::FormatLocal(Time::Now())); }, {}});
     AddBuiltins();
 }
 
@@ -98,11 +101,24 @@ void Console::Frame() {
 }
 
 bool Console::RunFramesUntil(const std::function<bool()>& done, double seconds) {
-    long frames = std::lround(seconds / host_.frameSeconds);
-    for (long i = 0; i < frames; ++i) {
+    return RunFramesUntil(done, WaitLimit{seconds, WaitLimit::Unit::seconds});
+}
+
+bool Console::RunFramesUntil(const std::function<bool()>& done, const WaitLimit& limit) {
+    const GameClock& clock = runtime_.Clock();
+    const bool onGameTime = limit.unit == WaitLimit::Unit::gameSeconds;
+    const double gameEnd = clock.gameTime + limit.amount;
+    const long frames = std::lround(limit.unit == WaitLimit::Unit::frames ? limit.amount
+                                                                           : limit.amount / host_.frameSeconds);
+    // A paused game's clock stands still: a wait on game time gives up after this many frames of it.
+    constexpr long kStillFrames = 600;
+    long still = 0;
+    for (long i = 0; onGameTime ? clock.gameTime < gameEnd && still < kStillFrames : i < frames; ++i) {
         if (done()) return true;
+        const double before = clock.gameTime;
         Frame();
         if (Device::State().quitRequested) break;
+        still = clock.gameTime > before ? 0 : still + 1;
     }
     return done();
 }
@@ -173,36 +189,21 @@ void Console::AddBuiltins() {
         for (long i = 0; i < static_cast<long>(n); ++i) Frame();
         return CommandResult::Ok();
     });
-    AddCommand("run", "run SECONDS", [this](const CommandLine& l, std::ostream&) {
-        double s = 0;
-        if (l.Count() != 2 || !ParseNumber(l.Word(1), s) || s < 0) return CommandResult::Error("usage: run SECONDS");
-        RunFramesUntil([] { return false; }, s);
+    AddCommand("run", "run SECONDS | N frames | S game-seconds", [this](const CommandLine& l, std::ostream&) {
+        const std::optional<WaitLimit> limit = WaitLimit::Parse(l.Rest(1));
+        if (!limit) return CommandResult::Error("usage: run SECONDS | N frames | S game-seconds");
+        RunFramesUntil([] { return false; }, *limit);
         return CommandResult::Ok();
     });
 
     auto expectation = [this](const CommandLine& l, bool waiting) -> CommandResult {
-        const char* usage = waiting ? "usage: until REF OP VALUE [SECONDS]" : "usage: expect REF OP VALUE";
+        const char* usage = waiting ? "usage: until REF OP VALUE [LIMIT]" : "usage: expect REF OP VALUE";
         if (l.Count() < 4) return CommandResult::Error(usage);
         std::string ref = l.Word(1), op = l.Word(2), valueText = l.Rest(3);
-        double seconds = 60;
+        WaitLimit limit;
         Json expected;
-        if (!ParseJson(valueText, expected)) {
-            // `until` may end with a time limit after the value.
-            std::size_t cut = valueText.find_last_of(" \t");
-            if (!waiting || cut == std::string::npos || !ParseNumber(valueText.substr(cut + 1), seconds) ||
-                !ParseJson(valueText.substr(0, cut), expected)) {
-                return CommandResult::Error("not a JSON value: " + valueText);
-            }
-        } else if (waiting && l.Count() > 4) {
-            // "until x == 1 5" parses as the JSON 1 only when no time limit follows.
-            std::size_t cut = valueText.find_last_of(" \t");
-            Json head;
-            double s = 0;
-            if (cut != std::string::npos && ParseNumber(valueText.substr(cut + 1), s) &&
-                ParseJson(valueText.substr(0, cut), head)) {
-                expected = head;
-                seconds = s;
-            }
+        if (waiting ? !WaitLimit::SplitValue(valueText, expected, limit) : !ParseJson(valueText, expected)) {
+            return CommandResult::Error("not a JSON value: " + valueText);
         }
         std::string error;
         Json actual;
@@ -220,17 +221,17 @@ void Console::AddBuiltins() {
                     return true;
                 }
                 return ok;
-            }, seconds);
+            }, limit);
             if (!stillValid) return CommandResult::Error(error);
         }
         if (!ok) {
             std::string m = ref + " was " + Shown(actual) + ", expected " + op + " " + Shown(expected);
-            if (waiting) m += " within " + std::to_string(static_cast<int>(seconds)) + " s";
+            if (waiting) m += " within " + limit.Text();
             return CommandResult::Fail(m);
         }
         return CommandResult::Ok();
     };
-    AddCommand("until", "until REF OP VALUE [SECONDS]",
+    AddCommand("until", "until REF OP VALUE [SECONDS | N frames | S game-seconds]",
                [expectation](const CommandLine& l, std::ostream&) { return expectation(l, true); });
     AddCommand("expect", "expect REF OP VALUE",
                [expectation](const CommandLine& l, std::ostream&) { return expectation(l, false); });
