@@ -2,13 +2,14 @@
 // driving scene from a fixed profile, sampled each second and hashed, against the hash committed
 // here, twice in this process and once in the game binary through a script.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 #include "DriveSample.h"

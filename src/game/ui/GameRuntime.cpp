@@ -1,4 +1,4 @@
-// The systems every run of the game has, in the order the app has always added them.
+// The systems every run of the game has, and the pace it starts at.
 #include "GameRuntime.h"
 
 #include <memory>

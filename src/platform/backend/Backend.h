@@ -2,9 +2,7 @@
 // window the same way: open it, run one frame at a time, take a picture; closing is destroying.
 #pragma once
 
-#include <chrono>
 #include <filesystem>
-#include <optional>
 #include <string>
 
 namespace platform {
