@@ -1,21 +1,21 @@
-// The run: data folder, log file, settings store, runtime and its systems, the first
-// scene, then the frame loop of the chosen backend or the automation script.
+// The run: data folder, log file, settings store, runtime and its systems, the chosen backend,
+// then the automation script or the first scene and the frame loop, the same for both backends.
 #include "GameApp.h"
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
+#include "GameWindow.h"
 #include "game/autodrive/AutoDriveCommand.h"
 #include "game/autodrive/AutoDriveDemo.h"
 #include "game/core/Constants.h"
 #include "game/ui/GameBoot.h"
+#include "game/ui/GameRuntime.h"
 #include "game/ui/LocalizationManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSettings.h"
-#include "platform/backend/gl/GlRenderer.h"
 #include "platform/backend/headless/HeadlessBackend.h"
-#include "platform/backend/sdl/SdlMainLoop.h"
 #include "platform/console/Console.h"
 #include "platform/console/PhysicsHooks.h"
 #include "platform/console/UiCommands.h"
@@ -24,12 +24,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/render/Graphics.h"
-#include "platform/render/ImageCodec.h"
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/SqliteSettingsStore.h"
-#include "platform/ui/UiSystem.h"
 
 namespace longhaul {
 namespace {
@@ -56,9 +52,7 @@ void DescribeDevice(const LaunchOptions& o) {
 // driving scene.
 bool OpenFirstScene(platform::Runtime& runtime, const LaunchOptions& options) {
     game::GameBoot::EnsureWholeRunObjects(runtime);
-    if (!options.demo) return runtime.LoadSceneNow(options.firstScene);
-    game::AutoDriveDemo::Create(runtime);
-    return runtime.LoadSceneNow(game::Constants::SCENE_GAME_PLAY);
+    return runtime.LoadSceneNow(options.demo ? game::Constants::SCENE_GAME_PLAY : options.firstScene);
 }
 
 int RunScript(platform::Console& console, const std::string& script) {
@@ -105,81 +99,6 @@ struct GameConsole {
     platform::Console console;
 };
 
-int RunHeadless(platform::Runtime& runtime, const LaunchOptions& options) {
-    runtime.AddSystem(std::make_unique<platform::AudioDevice>(platform::AudioDevice::Output::None));
-    platform::HeadlessBackend backend(runtime);
-    if (!options.script.empty()) {
-        GameConsole game(runtime, {[&] { backend.Frame(); }});
-        return RunScript(game.console, options.script);
-    }
-    if (!OpenFirstScene(runtime, options)) return 1;
-    backend.Run(options.frames);
-    return 0;
-}
-
-int RunInWindow(platform::Runtime& runtime, const LaunchOptions& options, const std::filesystem::path& dataDir) {
-    runtime.AddSystem(std::make_unique<platform::AudioDevice>(platform::AudioDevice::Output::Default));
-    platform::WindowOptions window;
-    window.width = options.width;
-    window.height = options.height;
-    window.fullscreen = options.fullscreen;
-    window.phone = options.platform == "phone";
-    window.screenshotFolder = dataDir;
-    // The renderer lives while the window's GL context does.
-    std::unique_ptr<platform::GlRenderer> renderer;
-    auto drawNow = [&renderer] {
-        if (renderer) renderer->Render(platform::Device::State().screenWidth, platform::Device::State().screenHeight);
-    };
-    window.onWindowOpen = [&] {
-        renderer = std::make_unique<platform::GlRenderer>();
-        if (!renderer->Valid()) {
-            Log::Error("the renderer could not start: nothing will be drawn");
-            renderer.reset();
-            return;
-        }
-        platform::Graphics::SetBackend(renderer.get());
-        runtime.drawHook = drawNow;
-    };
-    window.onWindowClose = [&] {
-        runtime.drawHook = nullptr;
-        platform::Graphics::SetBackend(nullptr);
-        renderer.reset();
-    };
-    window.writeScreenshot = [&renderer](const std::filesystem::path& file) {
-        auto shot = renderer ? renderer->CaptureScreen() : std::nullopt;
-        return shot && platform::ImageCodec::WritePng(file, *shot);
-    };
-    platform::Console* console = nullptr;  // the overlay's command line, once it exists
-    window.onCommand = [&console](const std::string& line) {
-        if (!console) return std::string();
-        std::ostringstream out;
-        platform::CommandResult r = console->RunLine(line, out);
-        return out.str() + r.message;
-    };
-    platform::SdlMainLoop loop(runtime, window);
-    if (!loop.Open()) return 1;
-
-    bool quit = false;
-    platform::ConsoleHost host;
-    host.frame = [&] { quit = !loop.RunFrame() || quit; };
-    // Drawn afresh into the back buffer, so the picture is the current state, not a swapped
-    // buffer's leftovers.
-    host.screenshot = [&](const std::string& file, std::string& error) {
-        if (!renderer) return error = "no renderer is running", false;
-        drawNow();
-        auto shot = renderer->CaptureScreen();
-        if (!shot || !platform::ImageCodec::WritePng(file, *shot)) return error = "could not write " + file, false;
-        return true;
-    };
-    GameConsole game(runtime, host);
-    console = &game.console;
-    if (!options.script.empty()) return RunScript(game.console, options.script);
-    if (!OpenFirstScene(runtime, options)) return 1;
-    while (!quit && loop.RunFrame()) {
-    }
-    return 0;
-}
-
 }  // namespace
 
 int RunGame(const LaunchOptions& options, const char* executable) {
@@ -193,13 +112,37 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.contentDir = platform::Resources::FindContentDir(executable, options.contentDir);
     platform::Runtime runtime(runtimeOptions);
-    runtime.SetSettings(&store);
-    platform::UiSystem::Of(runtime);
-    platform::PhysicsWorld::Ensure(runtime);
-    // As the splash leaves it, so a first scene that skips the splash runs at the same pace.
-    runtime.Clock().timeScale = game::Constants::DEFAUL_TIME_SCALE;
+    game::GameRuntime::Prepare(runtime, store,
+                               options.headless ? platform::AudioDevice::Output::None
+                                                : platform::AudioDevice::Output::Default);
 
-    return options.headless ? RunHeadless(runtime, options) : RunInWindow(runtime, options, dataDir);
+    platform::Console* console = nullptr;  // the overlay's command line, once it exists
+    auto overlayLine = [&console](const std::string& line) {
+        if (!console) return std::string();
+        std::ostringstream out;
+        platform::CommandResult r = console->RunLine(line, out);
+        return out.str() + r.message;
+    };
+    std::unique_ptr<platform::Backend> backend =
+        options.headless ? std::make_unique<platform::HeadlessBackend>(runtime, options.clockStart)
+                         : MakeGameWindow(runtime, options, dataDir, overlayLine);
+    if (!backend->Open()) return 1;
+
+    platform::ConsoleHost host;
+    host.frame = [&backend] { backend->RunFrame(); };
+    host.screenshot = [&backend](const std::string& file, std::string& error) {
+        return backend->Screenshot(file, error);
+    };
+    GameConsole game(runtime, host);
+    console = &game.console;
+    // Before the script, so the bot plays once the script opens the driving scene.
+    if (options.demo) game::AutoDriveDemo::Create(runtime);
+    if (!options.script.empty()) return RunScript(game.console, options.script);
+    if (!OpenFirstScene(runtime, options)) return 1;
+    for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {
+        if (!backend->RunFrame()) break;
+    }
+    return 0;
 }
 
 }  // namespace longhaul

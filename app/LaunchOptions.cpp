@@ -3,6 +3,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/core/IsoDateTime.h"
+
 namespace longhaul {
 
 std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
@@ -20,12 +23,25 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
     app.add_flag("--demo", o.demo, "Let the driving bot play jobs by itself");
     app.add_option("--scene", o.firstScene, "First scene of the run");
-    app.add_option("--frames", o.frames, "Headless without a script: stop after this many frames");
+    app.add_option("--frames", o.frames, "Without a script: stop after this many frames");
+    std::string clock;
+    const CLI::Validator dateTime(
+        [](const std::string& text) {
+            return platform::IsoDateTime::Parse(text) ? std::string() : "not a date-time: " + text;
+        },
+        "ISO-DATE-TIME");
+    app.add_option("--clock", clock,
+                   std::string("Local date-time the run starts at, moving on with its frames "
+                               "(headless default: ") +
+                       platform::HeadlessBackend::kDefaultClockStart +
+                       "; in a window the system clock)")
+        ->check(dateTime);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         return app.exit(e);
     }
+    if (!clock.empty()) o.clockStart = platform::IsoDateTime::Parse(clock);
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // The game's command line.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -19,7 +20,9 @@ struct LaunchOptions {
     bool fullscreen = false;
     bool demo = false;
     std::string firstScene = "Splash";
-    long frames = 0;  // headless without a script: stop after this many frames (0: until quit)
+    long frames = 0;  // without a script: stop after this many frames (0: until quit)
+    // Where the local clock starts; empty: a fixed date-time headless, the system clock in a window.
+    std::optional<std::chrono::system_clock::time_point> clockStart;
 };
 
 // Parses argv; on --help or a bad option prints and returns the exit status to use.

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -13,11 +12,9 @@
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
 #include "game/ui/GameBoot.h"
-#include "platform/audio/AudioDevice.h"
+#include "game/ui/GameRuntime.h"
 #include "platform/core/Runtime.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/MemorySettingsStore.h"
-#include "platform/ui/UiSystem.h"
 
 namespace game {
 namespace {
@@ -31,13 +28,8 @@ constexpr const char* kJob = "JOB_PELKAN_1";
 // A run as the headless game sets it up: settings, UI, physics, silent audio, whole-run objects.
 struct HeadlessRun {
     HeadlessRun() {
-        runtime.SetSettings(&store);
-        runtime.AddSystem(
-            std::make_unique<platform::AudioDevice>(platform::AudioDevice::Output::None));
-        platform::UiSystem::Of(runtime);
-        platform::PhysicsWorld::Ensure(runtime);
+        GameRuntime::Prepare(runtime, store);
         GameBoot::EnsureWholeRunObjects(runtime);
-        runtime.Clock().timeScale = Constants::DEFAUL_TIME_SCALE;
         UserProfile::ResetForTests();
     }
     ~HeadlessRun() { UserProfile::ResetForTests(); }

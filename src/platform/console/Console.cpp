@@ -9,6 +9,7 @@
 
 #include "platform/console/BuiltinCommands.h"
 #include "platform/core/Device.h"
+#include "platform/core/IsoDateTime.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
@@ -62,6 +63,7 @@ Console::Console(Runtime& runtime, ConsoleHost host)
                                              }});
     references_.AddNamedValue("time.game", {[] { return Json(Time::GameTime()); }, {}});
     references_.AddNamedValue("time.frame", {[] { return Json(Time::FrameCount()); }, {}});
+    references_.AddNamedValue("time.local", {[] { return Json(IsoDateTime::FormatLocal(Time::Now())); }, {}});
     AddRunCommands(*this);
     AddValueCommands(*this);
     AddInputCommands(*this);
@@ -91,11 +93,24 @@ void Console::Frame() {
 }
 
 bool Console::RunFramesUntil(const std::function<bool()>& done, double seconds) {
-    long frames = std::lround(seconds / host_.frameSeconds);
-    for (long i = 0; i < frames; ++i) {
+    return RunFramesUntil(done, WaitLimit{seconds, WaitLimit::Unit::seconds});
+}
+
+bool Console::RunFramesUntil(const std::function<bool()>& done, const WaitLimit& limit) {
+    const GameClock& clock = runtime_.Clock();
+    const bool onGameTime = limit.unit == WaitLimit::Unit::gameSeconds;
+    const double gameEnd = clock.gameTime + limit.amount;
+    const long frames = std::lround(limit.unit == WaitLimit::Unit::frames ? limit.amount
+                                                                           : limit.amount / host_.frameSeconds);
+    // A paused game's clock stands still: a wait on game time gives up after this many frames of it.
+    constexpr long kStillFrames = 600;
+    long still = 0;
+    for (long i = 0; onGameTime ? clock.gameTime < gameEnd && still < kStillFrames : i < frames; ++i) {
         if (done()) return true;
+        const double before = clock.gameTime;
         Frame();
         if (Device::State().quitRequested) break;
+        still = clock.gameTime > before ? 0 : still + 1;
     }
     return done();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/console/ReferencePath.h"
+#include "platform/console/WaitLimit.h"
 #include "platform/core/Json.h"
 
 namespace platform {
@@ -69,8 +70,10 @@ public:
     int RunScript(std::istream& in, const std::string& fileLabel, std::ostream& out);
     // One line, for the developer overlay.
     CommandResult RunLine(const std::string& line, std::ostream& out);
-    // Advances frames until `done` holds or `seconds` of real time have passed.
+    // Advances frames until `done` holds or the limit is reached; plain seconds count frames at the
+    // host's frame length.
     bool RunFramesUntil(const std::function<bool()>& done, double seconds);
+    bool RunFramesUntil(const std::function<bool()>& done, const WaitLimit& limit);
     void Frame();
 
     std::string Usage() const;

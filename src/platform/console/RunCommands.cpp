@@ -24,10 +24,10 @@ void AddRunCommands(Console& console) {
         for (long i = 0; i < static_cast<long>(n); ++i) console.Frame();
         return CommandResult::Ok();
     });
-    console.AddCommand("run", "run SECONDS", [&console](const CommandLine& l, std::ostream&) {
-        double s = 0;
-        if (l.Count() != 2 || !ParseNumber(l.Word(1), s) || s < 0) return CommandResult::Error("usage: run SECONDS");
-        console.RunFramesUntil([] { return false; }, s);
+    console.AddCommand("run", "run SECONDS | N frames | S game-seconds", [&console](const CommandLine& l, std::ostream&) {
+        const std::optional<WaitLimit> limit = WaitLimit::Parse(l.Rest(1));
+        if (!limit) return CommandResult::Error("usage: run SECONDS | N frames | S game-seconds");
+        console.RunFramesUntil([] { return false; }, *limit);
         return CommandResult::Ok();
     });
     console.AddCommand("clock", "clock shift SECONDS", [](const CommandLine& l, std::ostream&) {

@@ -14,33 +14,23 @@ namespace {
 struct Expectation {
     std::string ref, op;
     Json expected;
-    double seconds = 60;
+    WaitLimit limit;
 };
 
-// `until` may end with a time limit after the value; "until x == 1 5" reads the JSON 1 only when
-// no time limit follows it.
+// `until` may end with a wait limit after the value.
 bool ReadExpectation(const CommandLine& l, bool waiting, Expectation& e, std::string& error) {
     e.ref = l.Word(1);
     e.op = l.Word(2);
     const std::string valueText = l.Rest(3);
-    const std::size_t cut = valueText.find_last_of(" \t");
-    Json head;
-    double seconds = 0;
-    const bool endsInLimit = waiting && cut != std::string::npos &&
-                             ParseNumber(valueText.substr(cut + 1), seconds) &&
-                             ParseJsonValue(valueText.substr(0, cut), head);
-    if (ParseJsonValue(valueText, e.expected) && !(endsInLimit && l.Count() > 4)) return true;
-    if (!endsInLimit) {
-        error = "not a JSON value: " + valueText;
-        return false;
+    if (waiting ? WaitLimit::SplitValue(valueText, e.expected, e.limit) : ParseJsonValue(valueText, e.expected)) {
+        return true;
     }
-    e.expected = head;
-    e.seconds = seconds;
-    return true;
+    error = "not a JSON value: " + valueText;
+    return false;
 }
 
 CommandResult Check(Console& console, const CommandLine& l, bool waiting) {
-    const char* usage = waiting ? "usage: until REF OP VALUE [SECONDS]" : "usage: expect REF OP VALUE";
+    const char* usage = waiting ? "usage: until REF OP VALUE [LIMIT]" : "usage: expect REF OP VALUE";
     if (l.Count() < 4) return CommandResult::Error(usage);
     Expectation e;
     std::string error;
@@ -61,12 +51,12 @@ CommandResult Check(Console& console, const CommandLine& l, bool waiting) {
                 }
                 return ok;
             },
-            e.seconds);
+            e.limit);
         if (!stillValid) return CommandResult::Error(error);
     }
     if (ok) return CommandResult::Ok();
     std::string m = e.ref + " was " + actual.dump() + ", expected " + e.op + " " + e.expected.dump();
-    if (waiting) m += " within " + std::to_string(static_cast<int>(e.seconds)) + " s";
+    if (waiting) m += " within " + e.limit.Text();
     return CommandResult::Fail(m);
 }
 
@@ -114,7 +104,7 @@ CommandResult Pref(Console& console, const CommandLine& l, std::ostream& out) {
 
 void AddValueCommands(Console& console) {
     ReferencePath& refs = console.References();
-    console.AddCommand("until", "until REF OP VALUE [SECONDS]",
+    console.AddCommand("until", "until REF OP VALUE [SECONDS | N frames | S game-seconds]",
                        [&console](const CommandLine& l, std::ostream&) { return Check(console, l, true); });
     console.AddCommand("expect", "expect REF OP VALUE",
                        [&console](const CommandLine& l, std::ostream&) { return Check(console, l, false); });

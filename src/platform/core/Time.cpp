@@ -2,7 +2,6 @@
 #include "Time.h"
 
 #include <ctime>
-#include <optional>
 
 #include "Runtime.h"
 
@@ -15,16 +14,6 @@ GameClock& ClockNow() {
     return rt ? rt->Clock() : fallback;
 }
 
-struct LocalClockState {
-    std::optional<Time::LocalClock::time_point> fixed;
-    std::chrono::duration<double> offset{0};
-};
-
-LocalClockState& LocalState() {
-    static LocalClockState state;
-    return state;
-}
-
 }  // namespace
 
 float Time::DeltaTime() { return ClockNow().deltaTime; }
@@ -35,17 +24,25 @@ float Time::TimeScale() { return ClockNow().timeScale; }
 void Time::SetTimeScale(float scale) { ClockNow().timeScale = scale < 0 ? 0 : scale; }
 long Time::FrameCount() { return ClockNow().frameCount; }
 
-Time::LocalClock::time_point Time::Now() {
-    const LocalClockState& s = LocalState();
-    auto base = s.fixed ? *s.fixed : LocalClock::now();
-    return base + std::chrono::duration_cast<LocalClock::duration>(s.offset);
+Time::LocalClock::time_point Time::Now() { return ClockNow().LocalNow(); }
+
+void Time::ShiftLocalClock(std::chrono::duration<double> offset) {
+    ClockNow().localShift += std::chrono::round<LocalClock::duration>(offset);
 }
 
-void Time::ShiftLocalClock(std::chrono::duration<double> offset) { LocalState().offset += offset; }
+void Time::SetLocalClock(LocalClock::time_point start) { ClockNow().StartLocalClock(start); }
 
-void Time::SetLocalClock(LocalClock::time_point fixed) {
-    LocalState().fixed = fixed;
-    LocalState().offset = std::chrono::duration<double>(0);
+Time::LocalClock::time_point GameClock::LocalNow() const {
+    if (!localStart) return Time::LocalClock::now() + localShift;
+    // Rounded, not truncated: sixty frames of 1/60 s need not sum to exactly a second.
+    const std::chrono::duration<double> since(unscaledTime - localStartUnscaledTime);
+    return *localStart + std::chrono::round<Time::LocalClock::duration>(since) + localShift;
+}
+
+void GameClock::StartLocalClock(Time::LocalClock::time_point start) {
+    localStart = start;
+    localStartUnscaledTime = unscaledTime;
+    localShift = {};
 }
 
 int64_t Time::LocalUtcOffsetSeconds(LocalClock::time_point at) {

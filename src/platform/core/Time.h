@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
@@ -26,14 +27,20 @@ public:
     using LocalClock = std::chrono::system_clock;
     static LocalClock::time_point Now();
     static void ShiftLocalClock(std::chrono::duration<double> offset);
-    // Fixes the local clock at a given instant (plus later shifts); tests use this.
-    static void SetLocalClock(LocalClock::time_point fixed);
+    // From now on the local clock starts at `start` and moves on with the frames' real time
+    // instead of the system's, so a headless run reads the same date-times every time; earlier
+    // shifts are dropped.
+    static void SetLocalClock(LocalClock::time_point start);
     // Seconds east of UTC of the local zone at the given instant.
     static int64_t LocalUtcOffsetSeconds(LocalClock::time_point at);
 };
 
 // The state behind Time; one per runtime.
 struct GameClock {
+    Time::LocalClock::time_point LocalNow() const;
+    void StartLocalClock(Time::LocalClock::time_point start);
+
+
     float timeScale = 1.0f;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
@@ -42,6 +49,10 @@ struct GameClock {
     double fixedAccumulator = 0;
     long frameCount = 0;
     bool inFixedStep = false;
+    // Empty: the local clock is the system's.
+    std::optional<Time::LocalClock::time_point> localStart;
+    double localStartUnscaledTime = 0;
+    Time::LocalClock::duration localShift{0};
 };
 
 }  // namespace platform

@@ -14,14 +14,13 @@
 #include "game/core/UserProfile.h"
 #include "game/missions/MissionController.h"
 #include "game/ui/GameBoot.h"
+#include "game/ui/GameRuntime.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/Prefs.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/vehicle/VehiclePlayerInput.h"
 
 namespace game::test {
@@ -30,13 +29,10 @@ namespace {
 class DemoRun : public ::testing::Test {
 protected:
     DemoRun() {
-        runtime.SetSettings(&store);
         UserProfile::ResetForTests();
         platform::VehiclePlayerInput::Reset();
-        platform::UiSystem::Of(runtime);
-        platform::PhysicsWorld::Ensure(runtime);
+        GameRuntime::Prepare(runtime, store);
         GameBoot::EnsureWholeRunObjects(runtime);
-        runtime.Clock().timeScale = Constants::DEFAUL_TIME_SCALE;
         platform::Log::Clear();
         // Shared between scenes, so an earlier test's job would satisfy a wait for this one's.
         MissionController::missionId.clear();

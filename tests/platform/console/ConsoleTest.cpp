@@ -103,7 +103,7 @@ protected:
     MemorySettingsStore store;
     Runtime runtime;
     HeadlessBackend backend{runtime};
-    Console console{runtime, ConsoleHost{[this] { backend.Frame(); }}};
+    Console console{runtime, ConsoleHost{[this] { backend.RunFrame(); }}};
     Dash* dash = nullptr;
     Dash* other = nullptr;
     std::ostringstream out;

@@ -65,7 +65,7 @@ protected:
 
     Runtime runtime;
     HeadlessBackend backend{runtime};
-    Console console{runtime, ConsoleHost{[this] { backend.Frame(); }}};
+    Console console{runtime, ConsoleHost{[this] { backend.RunFrame(); }}};
     std::ostringstream out;
     int buys = 0, covered = 0, covers = 0;
 };

@@ -139,12 +139,39 @@ TEST_F(TimeTest, RoutineStopsWithItsObject) {
     EXPECT_LT(w.gameDoneAt, 0);
 }
 
-TEST_F(TimeTest, LocalClockShifts) {
-    auto fixed = Time::LocalClock::from_time_t(1'700'000'000);
-    Time::SetLocalClock(fixed);
-    EXPECT_EQ(Time::Now(), fixed);
-    Time::ShiftLocalClock(std::chrono::seconds(61));
-    EXPECT_EQ(Time::Now() - fixed, std::chrono::seconds(61));
+TEST_F(TimeTest, LocalClockMovesWithTheFramesRealTimeAndItsShifts) {
+    using std::chrono::seconds;
+    const auto start = Time::LocalClock::from_time_t(1'700'000'000);
+    Frames(7);  // a start later in the run counts from then
+    Time::SetLocalClock(start);
+    EXPECT_EQ(Time::Now(), start);
+    // Real time, not game time: a paused game's clock still moves.
+    Time::SetTimeScale(0.0f);
+    Frames(60 * 90);
+    EXPECT_EQ(Time::Now(), start + seconds(90));
+    const auto beforeShift = Time::Now();
+    Time::ShiftLocalClock(std::chrono::duration<double>(60));
+    EXPECT_EQ(Time::Now() - beforeShift, seconds(60));
+    Time::ShiftLocalClock(std::chrono::duration<double>(-0.25));
+    EXPECT_EQ(Time::Now() - beforeShift, std::chrono::milliseconds(59'750));
+    // A new start drops the shifts.
+    Time::SetLocalClock(start);
+    Frames(30);
+    EXPECT_EQ(Time::Now(), start + std::chrono::milliseconds(500));
+}
+
+// A test that moved its run's clock leaves the next run on the system's.
+TEST(LocalClock, BelongsToItsRun) {
+    const auto start = Time::LocalClock::from_time_t(1'700'000'000);  // November 2023
+    {
+        Runtime first;
+        Time::SetLocalClock(start);
+        Time::ShiftLocalClock(std::chrono::duration<double>(3600));
+        EXPECT_EQ(Time::Now(), start + std::chrono::hours(1));
+    }
+    Runtime second;
+    EXPECT_FALSE(second.Clock().localStart.has_value());
+    EXPECT_GT(Time::Now(), start + std::chrono::hours(24 * 365));
 }
 
 }  // namespace

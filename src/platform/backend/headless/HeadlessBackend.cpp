@@ -2,17 +2,30 @@
 #include "HeadlessBackend.h"
 
 #include "platform/core/Device.h"
+#include "platform/core/IsoDateTime.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
 
-void HeadlessBackend::Frame() { runtime_.Tick(kFrameSeconds); }
+HeadlessBackend::HeadlessBackend(Runtime& runtime,
+                                 std::optional<Time::LocalClock::time_point> clockStart)
+    : runtime_(runtime),
+      clockStart_(clockStart.value_or(IsoDateTime::Parse(kDefaultClockStart).value())) {}
 
-void HeadlessBackend::Run(long maxFrames) {
-    for (long i = 0; maxFrames == 0 || i < maxFrames; ++i) {
-        if (Device::State().quitRequested) return;
-        Frame();
-    }
+bool HeadlessBackend::Open() {
+    runtime_.Clock().StartLocalClock(clockStart_);
+    return true;
+}
+
+bool HeadlessBackend::RunFrame() {
+    if (Device::State().quitRequested) return false;
+    runtime_.Tick(kFrameSeconds);
+    return true;
+}
+
+bool HeadlessBackend::Screenshot(const std::filesystem::path&, std::string& error) {
+    error = "screenshot needs the window backend";
+    return false;
 }
 
 }  // namespace platform

@@ -51,6 +51,7 @@ bool SdlMainLoop::Open() {
     device.kind = options_.phone ? DeviceKind::Phone : DeviceKind::Desktop;
     SyncDevice();
     opened_ = true;
+    if (options_.clockStart) runtime_.Clock().StartLocalClock(*options_.clockStart);
     if (options_.onWindowOpen) options_.onWindowOpen();
     lastFrame_ = std::chrono::steady_clock::now();
     return true;
@@ -78,6 +79,12 @@ bool SdlMainLoop::RunFrame(const std::function<void()>& perFrame) {
     overlay_.Draw(runtime_, static_cast<float>(realDelta));
     window_.Swap();
     if (!window_.HasVsync()) PaceFrame(frameStart);
+    return true;
+}
+
+bool SdlMainLoop::Screenshot(const std::filesystem::path& file, std::string& error) {
+    if (!options_.writeScreenshot) return error = "no screenshot writer attached", false;
+    if (!options_.writeScreenshot(file)) return error = "could not write " + file.string(), false;
     return true;
 }
 
@@ -153,15 +160,6 @@ void SdlMainLoop::PaceFrame(std::chrono::steady_clock::time_point frameStart) {
     std::this_thread::sleep_until(
         frameStart +
         std::chrono::duration_cast<std::chrono::steady_clock::duration>(kUnsyncedFramePeriod));
-}
-
-int RunWindowed(Runtime& runtime, const WindowOptions& options,
-                const std::function<void()>& perFrame) {
-    SdlMainLoop loop(runtime, options);
-    if (!loop.Open()) return 1;
-    while (loop.RunFrame(perFrame)) {
-    }
-    return 0;
 }
 
 }  // namespace platform

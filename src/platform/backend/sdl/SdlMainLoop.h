@@ -1,5 +1,6 @@
 // The windowed main loop: poll events, run a runtime frame at the real frame time (the
-// renderer draws through Runtime::drawHook), draw the developer overlay, swap.
+// renderer draws through Runtime::drawHook), draw the developer overlay, swap. The local clock
+// is the system's unless the options give it a start.
 #pragma once
 
 #include <SDL.h>
@@ -11,24 +12,28 @@
 #include "SdlInput.h"
 #include "SdlWindow.h"
 #include "WindowOptions.h"
+#include "platform/backend/Backend.h"
 
 namespace platform {
 
 class Runtime;
 
-class SdlMainLoop {
+class SdlMainLoop final : public Backend {
 public:
     SdlMainLoop(Runtime& runtime, WindowOptions options);
-    ~SdlMainLoop();
+    ~SdlMainLoop() override;
     SdlMainLoop(const SdlMainLoop&) = delete;
     SdlMainLoop& operator=(const SdlMainLoop&) = delete;
 
     // Starts SDL and opens the window; false (logged) when there is no display or no GL.
-    bool Open();
-    // One frame; `perFrame` runs after input and before the runtime's frame. False once the
-    // window was closed or the game asked to quit. While the app is paused (focus lost or
-    // minimised) the game does not advance: only events and `perFrame` run.
-    bool RunFrame(const std::function<void()>& perFrame = {});
+    bool Open() override;
+    // While the app is paused (focus lost or minimised) the game does not advance: only events
+    // run.
+    bool RunFrame() override { return RunFrame({}); }
+    // `perFrame` runs after input and before the runtime's frame, also while paused.
+    bool RunFrame(const std::function<void()>& perFrame);
+    // Drawn afresh by the options' writer, so the picture is the current state.
+    bool Screenshot(const std::filesystem::path& file, std::string& error) override;
 
     SdlWindow& Window() { return window_; }
     SdlInput& Input() { return input_; }
@@ -61,9 +66,5 @@ private:
     bool screenshotPending_ = false;
     bool screenSaverOff_ = false;
 };
-
-// Opens the window and runs frames until quit; 0 on a normal quit, 1 when no window opened.
-int RunWindowed(Runtime& runtime, const WindowOptions& options,
-                const std::function<void()>& perFrame = {});
 
 }  // namespace platform

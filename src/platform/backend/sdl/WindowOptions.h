@@ -2,8 +2,10 @@
 // hooks the app plugs in (renderer set-up, screenshot writer, console line handler).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -16,7 +18,10 @@ struct WindowOptions {
     bool phone = false;
     bool vsync = true;
     std::string title = "Longhaul";
-    // F12 writes here; the renderer supplies the writer (true when the PNG was written).
+    // The local clock starts here and moves on with real time; empty: the system clock.
+    std::optional<std::chrono::system_clock::time_point> clockStart;
+    // F12 writes here; the renderer supplies the writer, which draws the current state afresh
+    // (true when the PNG was written).
     std::filesystem::path screenshotFolder = ".";
     std::function<bool(const std::filesystem::path&)> writeScreenshot;
     // Run with the GL context current: after the window opens (make the renderer here)

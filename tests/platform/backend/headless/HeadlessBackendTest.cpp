@@ -1,33 +1,57 @@
-// The headless loop: fixed frames, a frame limit and the game's quit request.
+// The headless backend: fixed frames, a local clock that starts at a fixed date-time and moves with
+// them, no pictures, and no frame once the game asked to quit.
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Device.h"
+#include "platform/core/IsoDateTime.h"
 #include "platform/core/Runtime.h"
 
-namespace platform {
+namespace platform::test {
 namespace {
 
-class HeadlessLoop : public ::testing::Test {
+class HeadlessBackendTest : public ::testing::Test {
 protected:
-    ~HeadlessLoop() override { Device::State().quitRequested = false; }
-
+    void TearDown() override { Device::State().quitRequested = false; }
     Runtime runtime;
-    HeadlessBackend backend{runtime};
 };
 
-TEST_F(HeadlessLoop, RunsTheAskedFramesAtTheFixedStep) {
-    runtime.Clock().timeScale = 1.5f;
-    backend.Run(120);
-    EXPECT_NEAR(runtime.Clock().unscaledTime, 2.0, 1e-9);
-    EXPECT_NEAR(runtime.Clock().gameTime, 3.0, 1e-6);
+TEST_F(HeadlessBackendTest, LocalClockStartsAtTheFixedDateTimeOrTheGivenOneAndMovesWithFrames) {
+    const auto given = IsoDateTime::Parse("2031-12-31T23:59:30Z").value();
+    struct Case {
+        std::optional<Time::LocalClock::time_point> start;
+        Time::LocalClock::time_point expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, IsoDateTime::Parse(HeadlessBackend::kDefaultClockStart).value()},
+        {given, given},
+    };
+    for (const Case& c : cases) {
+        HeadlessBackend backend(runtime, c.start);
+        for (int i = 0; i < 3; ++i) backend.RunFrame();  // frames before the start do not count
+        ASSERT_TRUE(backend.Open());
+        EXPECT_EQ(Time::Now(), c.expected);
+        Time::SetTimeScale(0.0f);
+        for (int i = 0; i < 45; ++i) backend.RunFrame();
+        EXPECT_EQ(Time::Now(), c.expected + std::chrono::milliseconds(750));
+    }
 }
 
-TEST_F(HeadlessLoop, StopsWhenTheGameAsksToQuit) {
-    Device::State().quitRequested = true;
-    backend.Run();
-    EXPECT_EQ(runtime.Clock().unscaledTime, 0.0);
+TEST_F(HeadlessBackendTest, NoFrameOnceTheGameAskedToQuit) {
+    HeadlessBackend backend(runtime);
+    ASSERT_TRUE(backend.Open());
+    EXPECT_TRUE(backend.RunFrame());
+    Device::Quit();
+    EXPECT_FALSE(backend.RunFrame());
+    EXPECT_EQ(Time::FrameCount(), 1);
+}
+
+TEST_F(HeadlessBackendTest, TakesNoPicture) {
+    HeadlessBackend backend(runtime);
+    std::string error;
+    EXPECT_FALSE(backend.Screenshot("shot.png", error));
+    EXPECT_NE(error.find("window"), std::string::npos) << error;
 }
 
 }  // namespace
-}  // namespace platform
+}  // namespace platform::test

@@ -212,6 +212,23 @@ TEST_F(SdlWindowFixture, F12WritesAScreenshotIntoTheFolder) {
     EXPECT_EQ(shots_[0].extension(), ".png");
 }
 
+TEST_F(SdlWindowFixture, TheConsoleScreenshotGoesThroughTheWriter) {
+    if (!Open()) return;
+    std::string error;
+    EXPECT_TRUE(loop_->Screenshot(shotFolder_ / "console.png", error)) << error;
+    EXPECT_EQ(shots_, std::vector<std::filesystem::path>{shotFolder_ / "console.png"});
+}
+
+TEST_F(SdlWindowFixture, LocalClockIsTheSystemsUnlessAStartIsGiven) {
+    if (!Open()) return;
+    EXPECT_FALSE(runtime_->Clock().localStart.has_value());
+    loop_.reset();
+    platform::WindowOptions options;
+    options.clockStart = std::chrono::system_clock::from_time_t(1'900'000'000);
+    if (!Open(options)) return;
+    EXPECT_EQ(platform::Time::Now(), *options.clockStart);
+}
+
 TEST_F(SdlWindowFixture, F1ShowsTheOverlayWiredToTheCommandHandler) {
     platform::WindowOptions options;
     std::vector<std::string> lines;

@@ -1,0 +1,22 @@
+// What the determinism test records of a drive each second, and the hash of a whole drive over the
+// exact bits of every value.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace longhaul_test {
+
+struct DriveSample {
+    platform::Vec3 position;
+    platform::Vec3 eulerAngles;
+    float speed = 0;  // km/h
+    std::int32_t cash = 0;
+};
+
+// FNV-1a over the bit patterns, so a difference in the last bit of a float shows.
+std::uint64_t HashDrive(const std::vector<DriveSample>& samples);
+
+}  // namespace longhaul_test
