@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "JsonReader.h"
 #include "Log.h"
 #include "Runtime.h"
 
@@ -90,14 +91,13 @@ const Json* Resources::Prefab(std::string_view prefabPath, std::string* error) {
         if (error) *error = "no prefab named '" + std::string(prefabPath) + "'";
         return nullptr;
     }
-    Json parsed;
-    try {
-        parsed = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        if (error) *error = "prefab '" + std::string(prefabPath) + "': syntax error: " + e.what();
+    std::string parseError;
+    std::optional<Json> parsed = JsonReader::Parse(*text, parseError);
+    if (!parsed) {
+        if (error) *error = "prefab '" + std::string(prefabPath) + "': not valid JSON at " + parseError;
         return nullptr;
     }
-    return &cache.emplace(std::string(prefabPath), std::move(parsed)).first->second;
+    return &cache.emplace(std::string(prefabPath), std::move(*parsed)).first->second;
 }
 
 void Resources::ClearCache() { PrefabCache().clear(); }
