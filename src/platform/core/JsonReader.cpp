@@ -12,9 +12,11 @@ using DomBuilder = nlohmann::detail::json_sax_dom_parser<Json>;
 // "parse error at line L, column C: "; the position is told separately here.
 std::string Reason(const nlohmann::detail::exception& fault) {
     std::string_view text = fault.what();
-    if (auto bracket = text.find("] "); bracket != std::string_view::npos) text.remove_prefix(bracket + 2);
+    if (auto bracket = text.find("] "); bracket != std::string_view::npos)
+        text.remove_prefix(bracket + 2);
     if (text.starts_with("parse error")) {
-        if (auto colon = text.find(": "); colon != std::string_view::npos) text.remove_prefix(colon + 2);
+        if (auto colon = text.find(": "); colon != std::string_view::npos)
+            text.remove_prefix(colon + 2);
     }
     return std::string(text);
 }
@@ -43,7 +45,9 @@ public:
     bool boolean(bool v) { return Value(dom_.boolean(v)); }
     bool number_integer(Json::number_integer_t v) { return Value(dom_.number_integer(v)); }
     bool number_unsigned(Json::number_unsigned_t v) { return Value(dom_.number_unsigned(v)); }
-    bool number_float(Json::number_float_t v, const Json::string_t& s) { return Value(dom_.number_float(v, s)); }
+    bool number_float(Json::number_float_t v, const Json::string_t& s) {
+        return Value(dom_.number_float(v, s));
+    }
     bool string(Json::string_t& v) { return Value(dom_.string(v)); }
     bool binary(Json::binary_t& v) { return Value(dom_.binary(v)); }
     bool start_object(std::size_t n) { return Open(false) && dom_.start_object(n); }
@@ -54,7 +58,8 @@ public:
     bool end_object() { return Close(dom_.end_object()); }
     bool start_array(std::size_t n) { return Open(true) && dom_.start_array(n); }
     bool end_array() { return Close(dom_.end_array()); }
-    bool parse_error(std::size_t offset, const std::string&, const nlohmann::detail::exception& fault) {
+    bool parse_error(std::size_t offset, const std::string&,
+                     const nlohmann::detail::exception& fault) {
         error_ = Where(offset) + ": " + Reason(fault);
         return false;
     }
@@ -68,7 +73,8 @@ private:
 
     bool Open(bool array) {
         if (frames_.size() >= static_cast<std::size_t>(JsonReader::kMaxDepth)) {
-            error_ = Path() + ": nested deeper than " + std::to_string(JsonReader::kMaxDepth) + " levels";
+            error_ = Path() + ": nested deeper than " + std::to_string(JsonReader::kMaxDepth) +
+                     " levels";
             return false;
         }
         frames_.push_back({array});

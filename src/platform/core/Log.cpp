@@ -57,7 +57,8 @@ std::string OpenLocked(LogState& s, const std::filesystem::path& path) {
     // Appending, so that a failed rename never costs the previous log.
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        return errno == ELOOP ? "it is a symbolic link, which is not followed" : std::strerror(errno);
+        return errno == ELOOP ? "it is a symbolic link, which is not followed"
+                              : std::strerror(errno);
     }
     s.file = ::fdopen(fd, "a");
     if (!s.file) {
@@ -76,7 +77,8 @@ void Log::Write(LogLevel level, std::string_view text) {
         std::cerr << "[" << LevelName(level) << "] " << text << "\n";
     }
     if (s.file) {
-        std::fprintf(s.file, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
+        std::fprintf(s.file, "[%s] %.*s\n", LevelName(level), static_cast<int>(text.size()),
+                     text.data());
         std::fflush(s.file);
     }
     s.lines.push_back({level, std::string(text)});
@@ -96,7 +98,8 @@ void Log::OpenFile(const std::filesystem::path& path) {
         CloseLocked(s);
         problem = OpenLocked(s, path);
     }
-    if (!problem.empty()) Error("log: cannot write ", path, " (", problem, "); logging to standard error only");
+    if (!problem.empty())
+        Error("log: cannot write ", path, " (", problem, "); logging to standard error only");
 }
 
 void Log::CloseFile() {

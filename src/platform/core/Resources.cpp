@@ -25,7 +25,8 @@ bool LooksLikeContent(const std::filesystem::path& dir) {
 
 // True when `real` lies below `realFolder`; both with every link followed.
 bool IsBelow(const std::filesystem::path& real, const std::filesystem::path& realFolder) {
-    auto [inFolder, inFile] = std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end());
+    auto [inFolder, inFile] =
+        std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end());
     return inFolder == realFolder.end() && inFile != real.end();
 }
 
@@ -69,7 +70,8 @@ bool Resources::IsConfinedPath(std::string_view path) {
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view relativePath) {
     Runtime* rt = Runtime::Current();
-    return ResolveIn(rt ? rt->ContentDir() : std::filesystem::path("content"), "resources", relativePath);
+    return ResolveIn(rt ? rt->ContentDir() : std::filesystem::path("content"), "resources",
+                     relativePath);
 }
 
 std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem::path& contentDir,
@@ -80,7 +82,8 @@ std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem:
         return std::nullopt;
     }
     std::error_code ec;
-    std::filesystem::path real = std::filesystem::canonical(contentDir / folder / std::string(relativePath), ec);
+    std::filesystem::path real =
+        std::filesystem::canonical(contentDir / folder / std::string(relativePath), ec);
     if (ec || !std::filesystem::is_regular_file(real, ec)) return std::nullopt;
     // A plain name can still reach anywhere through a symbolic link inside the content folder.
     // The folders themselves may be links (an installed layout, a test on the real resources):
@@ -117,7 +120,8 @@ const Json* Resources::Prefab(std::string_view prefabPath, std::string* error) {
     std::string parseError;
     std::optional<Json> parsed = JsonReader::Parse(*text, parseError);
     if (!parsed) {
-        if (error) *error = "prefab '" + std::string(prefabPath) + "': not valid JSON at " + parseError;
+        if (error)
+            *error = "prefab '" + std::string(prefabPath) + "': not valid JSON at " + parseError;
         return nullptr;
     }
     return &cache.emplace(std::string(prefabPath), std::move(*parsed)).first->second;

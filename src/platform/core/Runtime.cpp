@@ -22,9 +22,11 @@ constexpr int kLoadBudgetPerFrame = 4000;
 std::string ReadSceneFile(const std::filesystem::path& contentDir, std::string_view name,
                           std::string& label, bool& found) {
     const std::string fileName = std::string(name) + ".json";
-    label = "scene '" + std::string(name) + "' (" + (contentDir / "scenes" / fileName).string() + ")";
+    label =
+        "scene '" + std::string(name) + "' (" + (contentDir / "scenes" / fileName).string() + ")";
     found = false;
-    std::optional<std::filesystem::path> file = Resources::ResolveIn(contentDir, "scenes", fileName);
+    std::optional<std::filesystem::path> file =
+        Resources::ResolveIn(contentDir, "scenes", fileName);
     if (!file) return {};
     auto text = [&]() -> std::optional<std::string> {
         std::FILE* f = std::fopen(file->c_str(), "rb");

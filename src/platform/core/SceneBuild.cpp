@@ -174,8 +174,8 @@ std::unique_ptr<SceneObject> SceneBuild::BuildObject(const Json& node, const Sit
         Fail(site.label, site.path, problem);
         return nullptr;
     }
-    std::unique_ptr<SceneObject> object =
-        isPrefab ? BuildPrefabInstance(node, parent, site) : std::make_unique<SceneObject>("Object");
+    std::unique_ptr<SceneObject> object = isPrefab ? BuildPrefabInstance(node, parent, site)
+                                                   : std::make_unique<SceneObject>("Object");
     if (!object) return nullptr;
     if (name) object->name = name->get<std::string>();
     problem = RegisterId(node, *object, site.scope);
@@ -279,7 +279,8 @@ std::string SceneBuild::MakeComponent(const Json& entry, std::unique_ptr<Compone
     if (!type || !type->is_string()) return "a component needs a \"type\" name";
     const std::string typeName = type->get<std::string>();
     for (auto it = entry.begin(); it != entry.end(); ++it) {
-        if (!KnownKey(it.key(), kComponentKeys)) return typeName + ": unknown key '" + it.key() + "'";
+        if (!KnownKey(it.key(), kComponentKeys))
+            return typeName + ": unknown key '" + it.key() + "'";
     }
     const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
     if (!info || !info->create) return "unknown component type '" + typeName + "'";
@@ -325,7 +326,8 @@ bool SceneBuild::AddChildren(const Json& node, SceneObject& object, const Site& 
     }
     const Site childSite{site.label, site.path, site.scope, site.depth + 1};
     for (std::size_t i = 0; i < children->size(); ++i) {
-        auto child = BuildObject((*children)[i], childSite, site.path + "/children[" + std::to_string(i) + "]");
+        auto child = BuildObject((*children)[i], childSite,
+                                 site.path + "/children[" + std::to_string(i) + "]");
         if (!child) return false;
         child->parent_ = &object;
         object.children_.push_back(std::move(child));
@@ -375,7 +377,8 @@ std::unique_ptr<SceneObject> SceneBuild::BuildPrefab(const Json& prefab, const s
                                                      std::string& error) {
     SceneBuild build("prefab", label);
     build.scopes_.push_back(std::make_unique<Scope>());
-    std::unique_ptr<SceneObject> root = build.BuildObject(prefab, Site{label, "", *build.scopes_.back(), 0}, "");
+    std::unique_ptr<SceneObject> root =
+        build.BuildObject(prefab, Site{label, "", *build.scopes_.back(), 0}, "");
     if (root) {
         for (const auto& p : build.pending_) {
             if (!build.ApplyFields(p)) break;

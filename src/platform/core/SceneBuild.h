@@ -51,9 +51,11 @@ private:
     };
 
     // `place` names the entry in messages until its name is known ("objects[2]").
-    std::unique_ptr<SceneObject> BuildObject(const Json& node, const Site& parent, const std::string& place);
+    std::unique_ptr<SceneObject> BuildObject(const Json& node, const Site& parent,
+                                             const std::string& place);
     // The prefab's root as built from its own file, before the instance's keys are laid over.
-    std::unique_ptr<SceneObject> BuildPrefabInstance(const Json& node, const Site& parent, const Site& site);
+    std::unique_ptr<SceneObject> BuildPrefabInstance(const Json& node, const Site& parent,
+                                                     const Site& site);
     bool AddComponents(const Json& node, SceneObject& object, const Site& site);
     bool AddChildren(const Json& node, SceneObject& object, const Site& site);
     bool ApplyFields(const PendingFields& pending);

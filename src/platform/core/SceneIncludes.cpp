@@ -50,6 +50,8 @@ bool SceneIncludes::Contains(const Json& value) {
     return false;
 }
 
-bool SceneIncludes::Expand(Json& value, std::string& error) { return ExpandNested(value, 0, error); }
+bool SceneIncludes::Expand(Json& value, std::string& error) {
+    return ExpandNested(value, 0, error);
+}
 
 }  // namespace platform

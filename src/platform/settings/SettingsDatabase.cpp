@@ -73,9 +73,9 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path,
                                                     std::chrono::milliseconds busyTimeout) {
     std::unique_ptr<SettingsDatabase> database(new SettingsDatabase());
     sqlite3* raw = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &raw,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW,
-                                 nullptr);
+    int result =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database->db_.reset(raw);
     std::string problem;
     if (result != SQLITE_OK) {

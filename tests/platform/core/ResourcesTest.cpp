@@ -41,10 +41,12 @@ namespace fs = std::filesystem;
 // Symbolic links inside the content folder: followed while they stay inside it, refused as
 // soon as they lead out, for resources and for scenes alike.
 TEST(ResourcesTest, SymbolicLinksMayNotLeadOutOfTheContentFolder) {
-    const fs::path root = fs::temp_directory_path() / ("longhaul-links-" + std::to_string(::getpid()));
+    const fs::path root =
+        fs::temp_directory_path() / ("longhaul-links-" + std::to_string(::getpid()));
     const fs::path content = root / "content";
     const fs::path outside = root / "outside";
-    for (const fs::path& d : {content / "scenes", content / "resources" / "Props", content / "shared", outside}) {
+    for (const fs::path& d :
+         {content / "scenes", content / "resources" / "Props", content / "shared", outside}) {
         fs::create_directories(d);
     }
     const std::string prefab = R"({"name":"Cone"})";
@@ -54,13 +56,14 @@ TEST(ResourcesTest, SymbolicLinksMayNotLeadOutOfTheContentFolder) {
         std::ofstream(d / "Scene.json") << scene;
     }
     struct Case {
-        const char* link;    // below content/
+        const char* link;  // below content/
         fs::path target;
         const char* loaded;  // the resource path, or the scene name for a link in scenes/
         bool allowed;
     };
     const Case cases[] = {
-        {"resources/Props/Alias.json", content / "resources" / "Props" / "Cone.json", "Props/Alias", true},
+        {"resources/Props/Alias.json", content / "resources" / "Props" / "Cone.json", "Props/Alias",
+         true},
         {"resources/Props/Relative.json", "Cone.json", "Props/Relative", true},
         {"resources/Shared", content / "shared", "Shared/Cone", true},
         {"resources/Props/Out.json", outside / "Cone.json", "Props/Out", false},
@@ -76,8 +79,9 @@ TEST(ResourcesTest, SymbolicLinksMayNotLeadOutOfTheContentFolder) {
         SCOPED_TRACE(c.link);
         Resources::ClearCache();
         Log::Clear();
-        bool loaded = std::string_view(c.link).starts_with("scenes/") ? runtime.LoadSceneNow(c.loaded)
-                                                                     : Resources::Prefab(c.loaded) != nullptr;
+        bool loaded = std::string_view(c.link).starts_with("scenes/")
+                          ? runtime.LoadSceneNow(c.loaded)
+                          : Resources::Prefab(c.loaded) != nullptr;
         EXPECT_EQ(loaded, c.allowed);
         EXPECT_EQ(Log::Contains("symbolic link leads out of the content folder"), !c.allowed);
     }

@@ -17,9 +17,27 @@ namespace {
 
 // Raw JSON text put where a value stood, so numbers that JSON values cannot hold are included.
 const char* const kHostileValues[] = {
-    "1e999", "-1e999", "1e300", "-1e39", "18446744073709551616", "4294967304", "-1", "2.5", "0",
-    "true", "null", "\"x\"", "[]", "{}", "[[1]]", "[1,2,3,4,5]", "{\"ref\":1}", "{\"ref\":\"no-such-id\"}",
-    "{\"include\":5}", "{\"include\":\"No/Such\"}", "{\"name\":1}",
+    "1e999",
+    "-1e999",
+    "1e300",
+    "-1e39",
+    "18446744073709551616",
+    "4294967304",
+    "-1",
+    "2.5",
+    "0",
+    "true",
+    "null",
+    "\"x\"",
+    "[]",
+    "{}",
+    "[[1]]",
+    "[1,2,3,4,5]",
+    "{\"ref\":1}",
+    "{\"ref\":\"no-such-id\"}",
+    "{\"include\":5}",
+    "{\"include\":\"No/Such\"}",
+    "{\"name\":1}",
 };
 
 // A string no shipped file holds, swapped for raw text after the dump.

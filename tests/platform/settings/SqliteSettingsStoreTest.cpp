@@ -174,18 +174,17 @@ TEST_F(SqliteSettingsStoreTest, BadFilesAreSetAsideAndGoodOnesKept) {
          DatabaseMadeBy(folder_.Path() / "shape.sqlite", "CREATE TABLE settings (name, number)"),
          true},
         {"a view called settings",
-         DatabaseMadeBy(folder_.Path() / "view.sqlite", "CREATE VIEW settings AS SELECT 1"),
-         true},
-        {"rows out of key order",
-         EditedDatabase(folder_.Path() / "order.sqlite", SwapKeys), true},
+         DatabaseMadeBy(folder_.Path() / "view.sqlite", "CREATE VIEW settings AS SELECT 1"), true},
+        {"rows out of key order", EditedDatabase(folder_.Path() / "order.sqlite", SwapKeys), true},
         // Byte 18 is the version needed to write, byte 19 the one needed to read.
         {"a header that makes SQLite open it read-only",
          EditedDatabase(folder_.Path() / "write.sqlite", [](std::string& b) { b[18] = 3; }), true},
         {"a trigger that undoes every write",
-         DatabaseMadeBy(folder_.Path() / "trigger.sqlite",
-                        "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
-                        "CREATE TRIGGER undo AFTER INSERT ON settings BEGIN "
-                        "DELETE FROM settings WHERE key = NEW.key; END"),
+         DatabaseMadeBy(
+             folder_.Path() / "trigger.sqlite",
+             "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+             "CREATE TRIGGER undo AFTER INSERT ON settings BEGIN "
+             "DELETE FROM settings WHERE key = NEW.key; END"),
          true},
         {"a header SQLite cannot read",
          EditedDatabase(folder_.Path() / "read.sqlite", [](std::string& b) { b[19] = 3; }), true},
@@ -258,7 +257,8 @@ TEST_F(SqliteSettingsStoreTest, ASymbolicLinkIsNotFollowedAndItsTargetIsLeftAlon
         store.SetInt("mine", 1);
     }
     ASSERT_EQ(Log::Lines().size(), 1u);
-    EXPECT_NE(Log::Lines()[0].text.find("symbolic link"), std::string::npos) << Log::Lines()[0].text;
+    EXPECT_NE(Log::Lines()[0].text.find("symbolic link"), std::string::npos)
+        << Log::Lines()[0].text;
     EXPECT_TRUE(std::filesystem::is_symlink(file_));
     EXPECT_EQ(ReadBytes(target), before);
     EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "settings.sqlite.corrupt"));
