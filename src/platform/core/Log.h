@@ -41,6 +41,8 @@ public:
     // Lines below this level are dropped from standard error (the file and the memory
     // copy keep everything).
     static void SetConsoleLevel(LogLevel level);
+    // The file of this run; the previous run's is renamed to PATH.1 first. A symbolic link at
+    // PATH is not followed: the file stays closed and that is logged.
     static void OpenFile(const std::filesystem::path& path);
     static void CloseFile();
 

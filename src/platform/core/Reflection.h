@@ -157,7 +157,13 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
                 out = static_cast<T>(d);
             }
         } else {
-            out = static_cast<T>(j.get<double>());
+            // A value past the type's range would arrive as infinity.
+            double d = j.get<double>();
+            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                ctx.error = "number out of range";
+                return false;
+            }
+            out = static_cast<T>(d);
         }
         return true;
     }
@@ -169,7 +175,9 @@ struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Json ToJson(T v) { return static_cast<long long>(v); }
     static bool FromJson(T& out, const Json& j, FieldContext& ctx) {
         if (!j.is_number_integer()) { ctx.error = "expected an enumeration value (integer)"; return false; }
-        out = static_cast<T>(j.get<long long>());
+        std::underlying_type_t<T> value{};
+        if (!FieldCodec<std::underlying_type_t<T>>::FromJson(value, j, ctx)) return false;
+        out = static_cast<T>(value);
         return true;
     }
 };
@@ -191,8 +199,7 @@ bool ReadFloats(float* out, const Json& j, FieldContext& ctx) {
         return false;
     }
     for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) { ctx.error = "expected numbers"; return false; }
-        out[i] = j[i].get<float>();
+        if (!FieldCodec<float>::FromJson(out[i], j[i], ctx)) return false;
     }
     return true;
 }

@@ -1,10 +1,12 @@
 // Confined resource paths, file reads and the prefab cache.
 #include "Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 
+#include "JsonReader.h"
 #include "Log.h"
 #include "Runtime.h"
 
@@ -19,6 +21,13 @@ std::map<std::string, Json, std::less<>>& PrefabCache() {
 bool LooksLikeContent(const std::filesystem::path& dir) {
     std::error_code ec;
     return std::filesystem::is_directory(dir / "scenes", ec) && std::filesystem::is_directory(dir / "resources", ec);
+}
+
+// True when `real` lies below `realFolder`; both with every link followed.
+bool IsBelow(const std::filesystem::path& real, const std::filesystem::path& realFolder) {
+    auto [inFolder, inFile] =
+        std::mismatch(realFolder.begin(), realFolder.end(), real.begin(), real.end());
+    return inFolder == realFolder.end() && inFile != real.end();
 }
 
 }  // namespace
@@ -60,16 +69,34 @@ bool Resources::IsConfinedPath(std::string_view path) {
 }
 
 std::optional<std::filesystem::path> Resources::Resolve(std::string_view relativePath) {
+    Runtime* rt = Runtime::Current();
+    return ResolveIn(rt ? rt->ContentDir() : std::filesystem::path("content"), "resources",
+                     relativePath);
+}
+
+std::optional<std::filesystem::path> Resources::ResolveIn(const std::filesystem::path& contentDir,
+                                                          const std::filesystem::path& folder,
+                                                          std::string_view relativePath) {
     if (!IsConfinedPath(relativePath)) {
         Log::Warning("resource path refused: '", relativePath, "'");
         return std::nullopt;
     }
-    Runtime* rt = Runtime::Current();
-    std::filesystem::path root = (rt ? rt->ContentDir() : std::filesystem::path("content")) / "resources";
-    std::filesystem::path file = root / std::string(relativePath);
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-    return file;
+    std::filesystem::path real =
+        std::filesystem::canonical(contentDir / folder / std::string(relativePath), ec);
+    if (ec || !std::filesystem::is_regular_file(real, ec)) return std::nullopt;
+    // A plain name can still reach anywhere through a symbolic link inside the content folder.
+    // The folders themselves may be links (an installed layout, a test on the real resources):
+    // where they lead counts as inside.
+    std::error_code folderError;
+    std::filesystem::path realContent = std::filesystem::canonical(contentDir, ec);
+    std::filesystem::path realFolder = std::filesystem::canonical(contentDir / folder, folderError);
+    if (!(!ec && IsBelow(real, realContent)) && !(!folderError && IsBelow(real, realFolder))) {
+        Log::Warning("content file '", (folder / std::string(relativePath)).string(),
+                     "' refused: a symbolic link leads out of the content folder");
+        return std::nullopt;
+    }
+    return real;
 }
 
 std::optional<std::string> Resources::ReadText(std::string_view relativePath) {
@@ -90,14 +117,14 @@ const Json* Resources::Prefab(std::string_view prefabPath, std::string* error) {
         if (error) *error = "no prefab named '" + std::string(prefabPath) + "'";
         return nullptr;
     }
-    Json parsed;
-    try {
-        parsed = Json::parse(*text);
-    } catch (const Json::parse_error& e) {
-        if (error) *error = "prefab '" + std::string(prefabPath) + "': syntax error: " + e.what();
+    std::string parseError;
+    std::optional<Json> parsed = JsonReader::Parse(*text, parseError);
+    if (!parsed) {
+        if (error)
+            *error = "prefab '" + std::string(prefabPath) + "': not valid JSON at " + parseError;
         return nullptr;
     }
-    return &cache.emplace(std::string(prefabPath), std::move(parsed)).first->second;
+    return &cache.emplace(std::string(prefabPath), std::move(*parsed)).first->second;
 }
 
 void Resources::ClearCache() { PrefabCache().clear(); }

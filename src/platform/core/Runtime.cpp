@@ -21,12 +21,15 @@ constexpr int kLoadBudgetPerFrame = 4000;
 
 std::string ReadSceneFile(const std::filesystem::path& contentDir, std::string_view name,
                           std::string& label, bool& found) {
-    std::filesystem::path file = contentDir / "scenes" / (std::string(name) + ".json");
-    label = "scene '" + std::string(name) + "' (" + file.string() + ")";
+    const std::string fileName = std::string(name) + ".json";
+    label =
+        "scene '" + std::string(name) + "' (" + (contentDir / "scenes" / fileName).string() + ")";
     found = false;
-    if (!Resources::IsConfinedPath(name)) return {};
+    std::optional<std::filesystem::path> file =
+        Resources::ResolveIn(contentDir, "scenes", fileName);
+    if (!file) return {};
     auto text = [&]() -> std::optional<std::string> {
-        std::FILE* f = std::fopen(file.c_str(), "rb");
+        std::FILE* f = std::fopen(file->c_str(), "rb");
         if (!f) return std::nullopt;
         std::string s;
         char buf[65536];

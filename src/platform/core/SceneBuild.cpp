@@ -6,18 +6,20 @@
 #include <unordered_map>
 
 #include "Component.h"
+#include "JsonReader.h"
 #include "Layers.h"
 #include "Log.h"
 #include "Resources.h"
+#include "SceneIncludes.h"
 
 namespace platform {
 namespace {
 
 constexpr int kMaxDepth = 200;
-constexpr int kMaxIncludeDepth = 16;
 
 const char* const kObjectKeys[] = {"id", "name", "tag", "layer", "active", "transform", "components", "children"};
 const char* const kPrefabKeys[] = {"prefab", "id", "name", "tag", "layer", "active", "transform"};
+const char* const kComponentKeys[] = {"type", "enabled", "fields"};
 
 template <std::size_t N>
 bool KnownKey(const std::string& key, const char* const (&keys)[N]) {
@@ -27,46 +29,29 @@ bool KnownKey(const std::string& key, const char* const (&keys)[N]) {
     return false;
 }
 
-// A field value {"include": "Some/Resource"} stands for that JSON resource, so generated data
-// (a job list, say) can live in its own file; references inside resolve where it is included.
-bool IsInclude(const Json& value) {
-    return value.is_object() && value.size() == 1 && value.contains("include");
+// The member, or null; never the asserting operator[] of a const value.
+const Json* Member(const Json& object, const char* key) {
+    auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
 }
 
-bool HasInclude(const Json& value) {
-    if (IsInclude(value)) return true;
-    if (!value.is_structured()) return false;
-    for (const Json& element : value) {
-        if (HasInclude(element)) return true;
+std::string ReadLayer(const Json& value, int& layer) {
+    int index = -1;
+    if (value.is_string()) {
+        index = Layers::NameToLayer(value.get<std::string>());
+    } else if (value.is_number_integer()) {
+        // Leaves index as it was for a number outside int.
+        FieldContext ctx;
+        FieldCodec<int>::FromJson(index, value, ctx);
     }
-    return false;
-}
-
-bool ExpandIncludes(Json& value, int depth, std::string& error) {
-    if (IsInclude(value)) {
-        if (depth >= kMaxIncludeDepth) {
-            error = "includes nested too deeply";
-            return false;
-        }
-        if (!value["include"].is_string()) {
-            error = "\"include\" must be a resource path";
-            return false;
-        }
-        const std::string path = value["include"].get<std::string>();
-        std::string loadError;
-        const Json* included = Resources::Prefab(path, &loadError);
-        if (!included) {
-            error = "include: " + loadError;
-            return false;
-        }
-        value = *included;
-        return ExpandIncludes(value, depth + 1, error);
+    if (index < 0 || index >= Layers::kCount) {
+        // Names come from the content's layer file; say so when none was read.
+        const bool noNames = value.is_string() && !Layers::HasNames();
+        return "\"layer\": unknown layer " + value.dump() +
+               (noNames ? " (no layer names were read from the content's layers.json)" : "");
     }
-    if (!value.is_structured()) return true;
-    for (Json& element : value) {
-        if (!ExpandIncludes(element, depth, error)) return false;
-    }
-    return true;
+    layer = index;
+    return {};
 }
 
 }  // namespace
@@ -107,12 +92,13 @@ void SceneBuild::Fail(const std::string& label, const std::string& path, const s
 }
 
 bool SceneBuild::Parse(const std::string& text) {
-    try {
-        document_ = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        Fail(label_, "", std::string("syntax error: ") + e.what());
+    std::string parseError;
+    std::optional<Json> parsed = JsonReader::Parse(text, parseError);
+    if (!parsed) {
+        Fail(label_, "", "not valid JSON at " + parseError);
         return false;
     }
+    document_ = std::move(*parsed);
     if (!document_.is_object()) {
         Fail(label_, "", "a scene file holds a JSON object");
         return false;
@@ -149,10 +135,11 @@ bool SceneBuild::Step(int budget) {
     if (!structureBuilt_) {
         structureBuilt_ = true;
         scopes_.push_back(std::make_unique<Scope>());
-        Scope& scope = *scopes_.back();
+        const Site root{label_, "", *scopes_.back(), 0};
         if (document_.contains("objects")) {
-            for (const Json& node : document_["objects"]) {
-                auto object = BuildObject(node, "", label_, scope, 0);
+            const Json& objects = document_["objects"];
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                auto object = BuildObject(objects[i], root, "objects[" + std::to_string(i) + "]");
                 if (!object) return true;
                 scene_->AddRoot(std::move(object));
             }
@@ -169,217 +156,234 @@ bool SceneBuild::Step(int budget) {
     return false;
 }
 
-std::unique_ptr<SceneObject> SceneBuild::BuildObject(const Json& node, const std::string& parentPath,
-                                                     const std::string& label, Scope& scope, int depth) {
+std::unique_ptr<SceneObject> SceneBuild::BuildObject(const Json& node, const Site& parent,
+                                                     const std::string& place) {
     if (!node.is_object()) {
-        Fail(label, parentPath, "an object entry must be a JSON object");
+        Fail(parent.label, place, "an object entry must be a JSON object");
         return nullptr;
     }
-    if (depth > kMaxDepth) {
-        Fail(label, parentPath, "objects nested too deeply");
+    if (parent.depth > kMaxDepth) {
+        Fail(parent.label, place, "objects nested too deeply");
         return nullptr;
     }
+    const Json* name = Member(node, "name");
+    if (name && !name->is_string()) {
+        Fail(parent.label, place, "\"name\" must be a string");
+        return nullptr;
+    }
+    const Site site{parent.label, parent.path + "/" + (name ? name->get<std::string>() : "Object"),
+                    parent.scope, parent.depth};
     const bool isPrefab = node.contains("prefab");
-    std::string name = node.value("name", std::string("Object"));
-    if (node.contains("name") && !node["name"].is_string()) {
-        Fail(label, parentPath, "\"name\" must be a string");
+    std::string problem = CheckKeys(node, isPrefab);
+    if (!problem.empty()) {
+        Fail(site.label, site.path, problem);
         return nullptr;
     }
-    std::string path = parentPath + "/" + name;
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        bool known = isPrefab ? KnownKey(it.key(), kPrefabKeys) : KnownKey(it.key(), kObjectKeys);
-        if (!known) {
-            Fail(label, path, "unknown key '" + it.key() + "'");
-            return nullptr;
-        }
+    std::unique_ptr<SceneObject> object = isPrefab ? BuildPrefabInstance(node, parent, site)
+                                                   : std::make_unique<SceneObject>("Object");
+    if (!object) return nullptr;
+    if (name) object->name = name->get<std::string>();
+    problem = RegisterId(node, *object, site.scope);
+    if (problem.empty()) problem = ReadHeader(node, *object);
+    if (problem.empty()) problem = ReadTransform(node, object->transform);
+    if (!problem.empty()) {
+        Fail(site.label, site.path, problem);
+        return nullptr;
     }
-
-    std::unique_ptr<SceneObject> object;
-    if (isPrefab) {
-        if (!node["prefab"].is_string()) {
-            Fail(label, path, "\"prefab\" must be a resource path");
-            return nullptr;
-        }
-        std::string prefabPath = node["prefab"].get<std::string>();
-        std::string prefabError;
-        const Json* prefab = Resources::Prefab(prefabPath, &prefabError);
-        if (!prefab) {
-            Fail(label, path, prefabError);
-            return nullptr;
-        }
-        scopes_.push_back(std::make_unique<Scope>());
-        Scope& inner = *scopes_.back();
-        if (node.contains("id") && node["id"].is_string()) {
-            scope.instances[node["id"].get<std::string>()] = &inner;
-        }
-        object = BuildObject(*prefab, parentPath, "prefab '" + prefabPath + "'", inner, depth + 1);
-        if (!object) return nullptr;
-        if (node.contains("name")) object->name = name;
-    } else {
-        object = std::make_unique<SceneObject>(name);
-    }
-
-    if (node.contains("id")) {
-        if (!node["id"].is_string()) {
-            Fail(label, path, "\"id\" must be a string");
-            return nullptr;
-        }
-        if (!scope.ids.emplace(node["id"].get<std::string>(), object.get()).second) {
-            Fail(label, path, "id '" + node["id"].get<std::string>() + "' used twice");
-            return nullptr;
-        }
-    }
-    if (node.contains("tag")) {
-        if (!node["tag"].is_string()) {
-            Fail(label, path, "\"tag\" must be a string");
-            return nullptr;
-        }
-        object->tag = node["tag"].get<std::string>();
-    }
-    if (node.contains("layer")) {
-        const Json& l = node["layer"];
-        int layer = l.is_string() ? Layers::NameToLayer(l.get<std::string>())
-                                  : l.is_number_integer() ? l.get<int>() : -1;
-        if (layer < 0 || layer >= Layers::kCount) {
-            // Names come from the content's layer file; say so when none was read.
-            const bool noNames = l.is_string() && !Layers::HasNames();
-            Fail(label, path,
-                 "\"layer\": unknown layer " + l.dump() +
-                     (noNames ? " (no layer names were read from the content's layers.json)" : ""));
-            return nullptr;
-        }
-        object->layer = layer;
-    }
-    if (node.contains("active")) {
-        if (!node["active"].is_boolean()) {
-            Fail(label, path, "\"active\" must be true or false");
-            return nullptr;
-        }
-        object->activeSelf_ = node["active"].get<bool>();
-    }
-    if (node.contains("transform")) {
-        const Json& t = node["transform"];
-        if (!t.is_object()) {
-            Fail(label, path, "\"transform\" must be an object");
-            return nullptr;
-        }
-        FieldContext ctx;
-        for (auto it = t.begin(); it != t.end(); ++it) {
-            bool ok = true;
-            if (it.key() == "position") {
-                ok = FieldCodec<Vec3>::FromJson(object->transform.localPosition, it.value(), ctx);
-            } else if (it.key() == "rotation") {
-                ok = FieldCodec<Quat>::FromJson(object->transform.localRotation, it.value(), ctx);
-            } else if (it.key() == "euler") {
-                Vec3 e;
-                ok = FieldCodec<Vec3>::FromJson(e, it.value(), ctx);
-                if (ok) object->transform.SetLocalEulerAngles(e);
-            } else if (it.key() == "scale") {
-                ok = FieldCodec<Vec3>::FromJson(object->transform.localScale, it.value(), ctx);
-            } else {
-                ctx.error = "unknown key";
-                ok = false;
-            }
-            if (!ok) {
-                Fail(label, path, "transform." + it.key() + ": " + ctx.error);
-                return nullptr;
-            }
-        }
-    }
+    // An instance takes the prefab's components and children as they are.
     if (isPrefab) return object;
-
-    if (node.contains("components")) {
-        const Json& list = node["components"];
-        if (!list.is_array()) {
-            Fail(label, path, "\"components\" must be an array");
-            return nullptr;
-        }
-        for (const Json& c : list) {
-            if (!c.is_object() || !c.contains("type") || !c["type"].is_string()) {
-                Fail(label, path, "a component needs a \"type\" name");
-                return nullptr;
-            }
-            const std::string typeName = c["type"].get<std::string>();
-            for (auto it = c.begin(); it != c.end(); ++it) {
-                if (it.key() != "type" && it.key() != "fields" && it.key() != "enabled") {
-                    Fail(label, path, typeName + ": unknown key '" + it.key() + "'");
-                    return nullptr;
-                }
-            }
-            const TypeInfo* type = TypeRegistry::Instance().Find(typeName);
-            if (!type || !type->create) {
-                Fail(label, path, "unknown component type '" + typeName + "'");
-                return nullptr;
-            }
-            std::unique_ptr<Component> component = type->create();
-            if (c.contains("enabled")) {
-                if (!c["enabled"].is_boolean()) {
-                    Fail(label, path, typeName + ".enabled must be true or false");
-                    return nullptr;
-                }
-                component->enabled_ = c["enabled"].get<bool>();
-            }
-            if (c.contains("fields")) {
-                if (!c["fields"].is_object()) {
-                    Fail(label, path, typeName + ": \"fields\" must be an object");
-                    return nullptr;
-                }
-                pending_.push_back({component.get(), &c["fields"], path, label, &scope});
-            }
-            component->owner_ = object.get();
-            object->components_.push_back(std::move(component));
-        }
-    }
-    if (node.contains("children")) {
-        const Json& children = node["children"];
-        if (!children.is_array()) {
-            Fail(label, path, "\"children\" must be an array");
-            return nullptr;
-        }
-        for (const Json& childNode : children) {
-            auto child = BuildObject(childNode, path, label, scope, depth + 1);
-            if (!child) return nullptr;
-            child->parent_ = object.get();
-            object->children_.push_back(std::move(child));
-        }
-    }
+    if (!AddComponents(node, *object, site) || !AddChildren(node, *object, site)) return nullptr;
     return object;
 }
 
-bool SceneBuild::ApplyFields(const PendingFields& p) {
-    const TypeInfo* type = p.component->Type();
-    const std::string typeName = type ? type->name : "?";
-    for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
-        const FieldInfo* field = type ? type->FindField(it.key()) : nullptr;
-        if (!field || field->isStatic) {
-            Fail(p.label, p.objectPath, typeName + "." + it.key() + ": unknown field");
-            return false;
-        }
+std::unique_ptr<SceneObject> SceneBuild::BuildPrefabInstance(const Json& node, const Site& parent,
+                                                             const Site& site) {
+    const Json& prefabPath = *Member(node, "prefab");
+    if (!prefabPath.is_string()) {
+        Fail(site.label, site.path, "\"prefab\" must be a resource path");
+        return nullptr;
+    }
+    const std::string path = prefabPath.get<std::string>();
+    std::string prefabError;
+    const Json* prefab = Resources::Prefab(path, &prefabError);
+    if (!prefab) {
+        Fail(site.label, site.path, prefabError);
+        return nullptr;
+    }
+    scopes_.push_back(std::make_unique<Scope>());
+    Scope& inner = *scopes_.back();
+    if (const Json* id = Member(node, "id"); id && id->is_string()) {
+        site.scope.instances[id->get<std::string>()] = &inner;
+    }
+    const std::string label = "prefab '" + path + "'";
+    return BuildObject(*prefab, Site{label, parent.path, inner, parent.depth + 1}, site.path);
+}
+
+std::string SceneBuild::CheckKeys(const Json& node, bool isPrefab) {
+    for (auto it = node.begin(); it != node.end(); ++it) {
+        bool known = isPrefab ? KnownKey(it.key(), kPrefabKeys) : KnownKey(it.key(), kObjectKeys);
+        if (!known) return "unknown key '" + it.key() + "'";
+    }
+    return {};
+}
+
+std::string SceneBuild::RegisterId(const Json& node, SceneObject& object, Scope& scope) {
+    const Json* id = Member(node, "id");
+    if (!id) return {};
+    if (!id->is_string()) return "\"id\" must be a string";
+    if (!scope.ids.emplace(id->get<std::string>(), &object).second) {
+        return "id '" + id->get<std::string>() + "' used twice";
+    }
+    return {};
+}
+
+std::string SceneBuild::ReadHeader(const Json& node, SceneObject& object) {
+    if (const Json* tag = Member(node, "tag")) {
+        if (!tag->is_string()) return "\"tag\" must be a string";
+        object.tag = tag->get<std::string>();
+    }
+    if (const Json* layer = Member(node, "layer")) {
+        std::string problem = ReadLayer(*layer, object.layer);
+        if (!problem.empty()) return problem;
+    }
+    if (const Json* active = Member(node, "active")) {
+        if (!active->is_boolean()) return "\"active\" must be true or false";
+        object.activeSelf_ = active->get<bool>();
+    }
+    return {};
+}
+
+std::string SceneBuild::ReadTransform(const Json& node, Transform& transform) {
+    const Json* t = Member(node, "transform");
+    if (!t) return {};
+    if (!t->is_object()) return "\"transform\" must be an object";
+    for (auto it = t->begin(); it != t->end(); ++it) {
         FieldContext ctx;
-        ctx.resolver = p.scope;
-        const Json* value = &it.value();
-        Json expanded;
-        if (HasInclude(*value)) {
-            expanded = *value;
-            if (!ExpandIncludes(expanded, 0, ctx.error)) {
-                Fail(p.label, p.objectPath, typeName + "." + it.key() + ": " + ctx.error);
-                return false;
-            }
-            value = &expanded;
+        bool ok = true;
+        if (it.key() == "position") {
+            ok = FieldCodec<Vec3>::FromJson(transform.localPosition, it.value(), ctx);
+        } else if (it.key() == "rotation") {
+            ok = FieldCodec<Quat>::FromJson(transform.localRotation, it.value(), ctx);
+        } else if (it.key() == "euler") {
+            Vec3 e;
+            ok = FieldCodec<Vec3>::FromJson(e, it.value(), ctx);
+            if (ok) transform.SetLocalEulerAngles(e);
+        } else if (it.key() == "scale") {
+            ok = FieldCodec<Vec3>::FromJson(transform.localScale, it.value(), ctx);
+        } else {
+            ctx.error = "unknown key";
+            ok = false;
         }
-        if (!field->set(p.component, *value, ctx)) {
-            Fail(p.label, p.objectPath, typeName + "." + it.key() + ": " + ctx.error);
+        if (!ok) return "transform." + it.key() + ": " + ctx.error;
+    }
+    return {};
+}
+
+std::string SceneBuild::MakeComponent(const Json& entry, std::unique_ptr<Component>& component) {
+    const Json* type = entry.is_object() ? Member(entry, "type") : nullptr;
+    if (!type || !type->is_string()) return "a component needs a \"type\" name";
+    const std::string typeName = type->get<std::string>();
+    for (auto it = entry.begin(); it != entry.end(); ++it) {
+        if (!KnownKey(it.key(), kComponentKeys))
+            return typeName + ": unknown key '" + it.key() + "'";
+    }
+    const TypeInfo* info = TypeRegistry::Instance().Find(typeName);
+    if (!info || !info->create) return "unknown component type '" + typeName + "'";
+    const Json* enabled = Member(entry, "enabled");
+    if (enabled && !enabled->is_boolean()) return typeName + ".enabled must be true or false";
+    const Json* fields = Member(entry, "fields");
+    if (fields && !fields->is_object()) return typeName + ": \"fields\" must be an object";
+    component = info->create();
+    if (enabled) component->enabled_ = enabled->get<bool>();
+    return {};
+}
+
+bool SceneBuild::AddComponents(const Json& node, SceneObject& object, const Site& site) {
+    const Json* list = Member(node, "components");
+    if (!list) return true;
+    if (!list->is_array()) {
+        Fail(site.label, site.path, "\"components\" must be an array");
+        return false;
+    }
+    for (const Json& entry : *list) {
+        std::unique_ptr<Component> component;
+        std::string problem = MakeComponent(entry, component);
+        if (!problem.empty()) {
+            Fail(site.label, site.path, problem);
             return false;
         }
+        // Fields wait until every object of the file exists, so references can name any.
+        if (const Json* fields = Member(entry, "fields")) {
+            pending_.push_back({component.get(), fields, site.path, site.label, &site.scope});
+        }
+        component->owner_ = &object;
+        object.components_.push_back(std::move(component));
     }
     return true;
+}
+
+bool SceneBuild::AddChildren(const Json& node, SceneObject& object, const Site& site) {
+    const Json* children = Member(node, "children");
+    if (!children) return true;
+    if (!children->is_array()) {
+        Fail(site.label, site.path, "\"children\" must be an array");
+        return false;
+    }
+    const Site childSite{site.label, site.path, site.scope, site.depth + 1};
+    for (std::size_t i = 0; i < children->size(); ++i) {
+        auto child = BuildObject((*children)[i], childSite,
+                                 site.path + "/children[" + std::to_string(i) + "]");
+        if (!child) return false;
+        child->parent_ = &object;
+        object.children_.push_back(std::move(child));
+    }
+    return true;
+}
+
+bool SceneBuild::ApplyFields(const PendingFields& p) {
+    for (auto it = p.fields->begin(); it != p.fields->end(); ++it) {
+        if (!ApplyField(p, it.key(), it.value())) return false;
+    }
+    return true;
+}
+
+bool SceneBuild::ApplyField(const PendingFields& p, const std::string& key, const Json& value) {
+    const TypeInfo* type = p.component->Type();
+    const std::string where = (type ? type->name : "?") + "." + key;
+    const FieldInfo* field = type ? type->FindField(key) : nullptr;
+    if (!field || field->isStatic) {
+        Fail(p.label, p.objectPath, where + ": unknown field");
+        return false;
+    }
+    FieldContext ctx;
+    ctx.resolver = p.scope;
+    const Json* decoded = &value;
+    Json expanded;
+    if (SceneIncludes::Contains(value)) {
+        expanded = value;
+        if (!SceneIncludes::Expand(expanded, ctx.error)) {
+            Fail(p.label, p.objectPath, where + ": " + ctx.error);
+            return false;
+        }
+        decoded = &expanded;
+    }
+    bool ok = false;
+    // Codecs come from every subsystem; one that reads carelessly must not end the game.
+    try {
+        ok = field->set(p.component, *decoded, ctx);
+    } catch (const Json::exception& e) {
+        ctx.error = e.what();
+    }
+    if (!ok) Fail(p.label, p.objectPath, where + ": " + ctx.error);
+    return ok;
 }
 
 std::unique_ptr<SceneObject> SceneBuild::BuildPrefab(const Json& prefab, const std::string& label,
                                                      std::string& error) {
     SceneBuild build("prefab", label);
     build.scopes_.push_back(std::make_unique<Scope>());
-    std::unique_ptr<SceneObject> root = build.BuildObject(prefab, "", label, *build.scopes_.back(), 0);
+    std::unique_ptr<SceneObject> root =
+        build.BuildObject(prefab, Site{label, "", *build.scopes_.back(), 0}, "");
     if (root) {
         for (const auto& p : build.pending_) {
             if (!build.ApplyFields(p)) break;

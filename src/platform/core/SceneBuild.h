@@ -42,10 +42,33 @@ private:
         Scope* scope;
     };
 
-    std::unique_ptr<SceneObject> BuildObject(const Json& node, const std::string& parentPath,
-                                             const std::string& label, Scope& scope, int depth);
+    // Where a node is being built: the file's label, the object path, the file's ids.
+    struct Site {
+        const std::string& label;
+        std::string path;
+        Scope& scope;
+        int depth;
+    };
+
+    // `place` names the entry in messages until its name is known ("objects[2]").
+    std::unique_ptr<SceneObject> BuildObject(const Json& node, const Site& parent,
+                                             const std::string& place);
+    // The prefab's root as built from its own file, before the instance's keys are laid over.
+    std::unique_ptr<SceneObject> BuildPrefabInstance(const Json& node, const Site& parent,
+                                                     const Site& site);
+    bool AddComponents(const Json& node, SceneObject& object, const Site& site);
+    bool AddChildren(const Json& node, SceneObject& object, const Site& site);
     bool ApplyFields(const PendingFields& pending);
+    bool ApplyField(const PendingFields& pending, const std::string& key, const Json& value);
     void Fail(const std::string& label, const std::string& path, const std::string& what);
+
+    // These return what is wrong, or an empty string.
+    static std::string CheckKeys(const Json& node, bool isPrefab);
+    static std::string RegisterId(const Json& node, SceneObject& object, Scope& scope);
+    // Tag, layer and active flag.
+    static std::string ReadHeader(const Json& node, SceneObject& object);
+    static std::string ReadTransform(const Json& node, Transform& transform);
+    static std::string MakeComponent(const Json& entry, std::unique_ptr<Component>& component);
 
     std::string label_;
     Json document_;

@@ -2,6 +2,7 @@
 #include "SettingsDatabase.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <string_view>
 
@@ -21,10 +22,10 @@ int Exec(sqlite3* db, std::string_view sql) {
     return result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
-// A page-level check, so random bytes past a valid header or a truncated file show up here
-// rather than on some later read; problem gets the first finding.
-int QuickCheck(sqlite3* db, std::string& problem) {
-    SqliteStatement check(db, "PRAGMA quick_check");
+// The full check: the quick one passes a file whose rows are out of key order, where writes
+// then land beside rows they should replace. The file is small, so this costs little.
+int IntegrityCheck(sqlite3* db, std::string& problem) {
+    SqliteStatement check(db, "PRAGMA integrity_check");
     if (!check.Ready()) return check.PrepareResult();
     int result = check.Step();
     if (result != SQLITE_ROW) return result;
@@ -45,25 +46,60 @@ int SettingsObjectExists(sqlite3* db, bool& exists) {
     return result == SQLITE_ROW || result == SQLITE_DONE ? SQLITE_OK : result;
 }
 
+// Failures that prove the content bad. A file SQLite will not write although the system
+// lets us (its header asks for a newer SQLite to write it) is bad content too: it would
+// never take a setting.
+bool IsBadContent(int result, const std::string& path) {
+    switch (result & 0xff) {
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_ERROR: return true;
+        case SQLITE_READONLY: return result == SQLITE_READONLY && ::access(path.c_str(), W_OK) == 0;
+        default: return false;
+    }
+}
+
+std::string OpenProblem(sqlite3* db) {
+    if (db == nullptr) return "out of memory";
+    if (sqlite3_extended_errcode(db) == SQLITE_CANTOPEN_SYMLINK) {
+        return "it is a symbolic link, which is not followed";
+    }
+    return sqlite3_errmsg(db);
+}
+
 }  // namespace
 
 SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path,
                                                     std::chrono::milliseconds busyTimeout) {
     std::unique_ptr<SettingsDatabase> database(new SettingsDatabase());
     sqlite3* raw = nullptr;
-    int result = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                 nullptr);
+    int result =
+        sqlite3_open_v2(path.c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOFOLLOW, nullptr);
     database->db_.reset(raw);
     std::string problem;
-    if (result == SQLITE_OK) {
+    if (result != SQLITE_OK) {
+        problem = OpenProblem(raw);
+    } else {
         sqlite3_extended_result_codes(raw, 1);
         sqlite3_busy_timeout(raw, static_cast<int>(busyTimeout.count()));
-        result = QuickCheck(raw, problem);
+        result = IntegrityCheck(raw, problem);
     }
-    // Everything up to here only reads, so a file that fails is set aside as it was found.
+    // Everything up to here leaves the file as it was found, so one that fails is set aside
+    // unchanged.
     bool settingsExists = false;
     if (result == SQLITE_OK) result = SettingsObjectExists(raw, settingsExists);
     if (result == SQLITE_OK && settingsExists) result = database->PrepareStatements();
+    if (result == SQLITE_OK && settingsExists) {
+        // A write that fails for the moment (a lock, a full disk) says nothing about the
+        // file; the saves after it log their own failures.
+        std::string probeProblem;
+        int probe = database->ProveWritable(probeProblem);
+        if (IsBadContent(probe, path)) {
+            result = probe;
+            problem = std::move(probeProblem);
+        }
+    }
     if (result == SQLITE_OK) {
         // Failing to switch to the write-ahead log (another process holds the file in the
         // old mode) is not fatal: the rollback journal under full sync is durable too.
@@ -75,10 +111,10 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path,
         if (result == SQLITE_OK) result = database->PrepareStatements();
     }
     if (result != SQLITE_OK) {
-        if (problem.empty()) problem = raw != nullptr ? database->LastError() : "out of memory";
-        return {nullptr, result, std::move(problem)};
+        if (problem.empty()) problem = database->LastError();
+        return {nullptr, IsBadContent(result, path), std::move(problem)};
     }
-    return {std::move(database), SQLITE_OK, {}};
+    return {std::move(database), false, {}};
 }
 
 SettingsDatabase::~SettingsDatabase() = default;
@@ -99,6 +135,36 @@ int SettingsDatabase::PrepareStatements() {
         if (!statement->Ready()) return statement->PrepareResult();
     }
     return SQLITE_OK;
+}
+
+int SettingsDatabase::ProveWritable(std::string& problem) {
+    // A name no setting uses, though the rollback would restore one anyway.
+    constexpr std::string_view kProbeKey = "\x01write-probe";
+    constexpr long long kProbeValue = 20240611;
+    sqlite3* db = db_.get();
+    int result = Exec(db, "BEGIN IMMEDIATE");
+    if (result == SQLITE_OK) {
+        upsert.BindText(1, kProbeKey);
+        upsert.BindInt(2, kProbeValue);
+        result = upsert.Step();
+        upsert.Reset();
+        result = result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+    if (result == SQLITE_OK) {
+        find.BindText(1, kProbeKey);
+        bool readBack = find.Step() == SQLITE_ROW && find.ColumnType(0) == SQLITE_INTEGER &&
+                        find.ColumnInt(0) == kProbeValue;
+        find.Reset();
+        if (!readBack) {
+            result = SQLITE_CORRUPT;
+            problem = "a test write did not read back";
+        }
+    } else {
+        problem = LastError();
+    }
+    // After some failures SQLite has rolled back already; this one may then fail too.
+    Exec(db, "ROLLBACK");
+    return result;
 }
 
 void SettingsDatabase::Closer::operator()(sqlite3* db) const {

@@ -20,11 +20,14 @@ class SettingsDatabase {
 public:
     struct OpenResult {
         std::unique_ptr<SettingsDatabase> database;  // none on failure
-        int code = 0;                                // the SQLite result code of the failure
+        // The failure proves the file is not a usable settings database; otherwise it says
+        // nothing about the file (no access, no space, a lock, a symbolic link).
+        bool badContent = false;
         std::string message;
     };
 
-    // path may be ":memory:". Fails unless the file reads as a healthy settings database.
+    // path may be ":memory:". Fails unless the file passes SQLite's full integrity check and
+    // takes a test write. A symbolic link is not followed.
     static OpenResult Open(const std::string& path, std::chrono::milliseconds busyTimeout);
 
     ~SettingsDatabase();
@@ -44,6 +47,9 @@ private:
     SettingsDatabase() = default;
     // SQLITE_OK, or the first failure: a "settings" object of another shape fails here.
     int PrepareStatements();
+    // Writes a key and reads it back inside a transaction that is rolled back, so the file
+    // is left as it was; SQLITE_OK, or the failure with `problem` set.
+    int ProveWritable(std::string& problem);
 };
 
 }  // namespace platform

@@ -15,17 +15,6 @@
 namespace platform {
 namespace {
 
-// Failures that prove the content bad. Others (no access, no space, a lock) say nothing
-// about the file, which is then left alone.
-bool IsBadContent(int result) {
-    switch (result & 0xff) {
-        case SQLITE_NOTADB:
-        case SQLITE_CORRUPT:
-        case SQLITE_ERROR: return true;
-        default: return false;
-    }
-}
-
 std::filesystem::path WithSuffix(const std::filesystem::path& file, std::string_view suffix) {
     std::filesystem::path result = file;
     result += suffix;
@@ -73,7 +62,7 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file,
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
 
     SettingsDatabase::OpenResult opened = SettingsDatabase::Open(file_.string(), busyTimeout_);
-    if (!opened.database && IsBadContent(opened.code)) {
+    if (!opened.database && opened.badContent) {
         std::filesystem::path aside;
         std::error_code error;
         if (SetAside(file_, aside, error)) {

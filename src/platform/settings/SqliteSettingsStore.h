@@ -17,11 +17,13 @@ class SqliteStatement;
 // returns, a crash keeps it, and a crash or a full disk during it keeps the value before.
 // A failed write is logged and skipped, so the game carries on with the old value.
 //
-// Opening: a file whose content is not a settings database (not SQLite, corrupt, or a
-// "settings" table of another shape) is renamed aside with a ".corrupt" suffix, never
-// deleted, and a fresh file takes its place. A file that cannot be opened at all (no access,
-// no space, locked while it is being set up) is left untouched and the session keeps its
-// settings in memory instead, which Persistent() reports. Either way one line is logged.
+// Opening: a file whose content is not a settings database (not SQLite, failing SQLite's full
+// integrity check, a "settings" table of another shape, or one that takes no test write
+// although the system would let it be written) is renamed aside with a ".corrupt" suffix,
+// never deleted, and a fresh file takes its place. A file that cannot be opened at all (no
+// access, no space, locked while it is being set up, a symbolic link, which is never followed)
+// is left untouched and the session keeps its settings in memory instead, which Persistent()
+// reports. Either way one line is logged.
 //
 // Another process writing the file makes a write wait up to the busy timeout, after which
 // the write is logged and skipped.

@@ -121,6 +121,7 @@ TEST_F(LocalizationManagerTest, BadOrMissingFilesGiveAnEmptyTableAndALogLine) {
         {R"({"lists":[]})", "no \"list\" array"},
         {R"([{"key":"YES","text":"Yes"}])", "no \"list\" array"},
         {R"({"list":{"key":"YES"}})", "no \"list\" array"},
+        {R"({"list":[{"key":"YES","text":"Yes","size":1e999}]})", "not valid JSON"},
     };
     platform::Device::State().systemLanguage = "English";
     for (const Case& c : cases) {

@@ -14,8 +14,29 @@
 
 namespace platform::test {
 
+// Its codec reads with at(), which throws on a missing member, as a careless codec might.
+struct Gauge {
+    int x = 0;
+};
+
+}  // namespace platform::test
+
+template <>
+struct platform::FieldCodec<platform::test::Gauge> {
+    static Json ToJson(const test::Gauge& g) { return Json{{"x", g.x}}; }
+    static bool FromJson(test::Gauge& out, const Json& j, FieldContext&) {
+        out.x = j.at("x").get<int>();
+        return true;
+    }
+};
+
+namespace platform::test {
+
 struct Beacon : Behaviour {
+    enum class Mode { Idle, Busy };
     float speed = 0;
+    Mode mode = Mode::Idle;
+    Gauge gauge;
     Ref<Beacon> target;
     std::vector<Ref<Beacon>> targets;
     int updates = 0;
@@ -25,6 +46,8 @@ struct Beacon : Behaviour {
 LONGHAUL_REGISTER_TYPE(Beacon) {
     type.Base<Behaviour>()
         .Field("speed", &Beacon::speed)
+        .Field("mode", &Beacon::mode)
+        .Field("gauge", &Beacon::gauge)
         .Field("target", &Beacon::target)
         .Field("targets", &Beacon::targets);
 }
@@ -89,33 +112,94 @@ TEST_F(SceneFileTest, EachFaultNamesFileObjectAndFieldAndKeepsTheRunningScene) {
     };
     const std::vector<Case> cases = {
         {"Syntax", R"({"objects":[{"name":"A",}]})", {"Syntax.json", "syntax error"}},
-        {"UnknownType", R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Warp"}]}]}]})",
+        {"UnknownType",
+         R"({"objects":[{"name":"A","children":[{"name":"B","components":[{"type":"Warp"}]}]}]})",
          {"UnknownType.json", "/A/B", "unknown component type 'Warp'"}},
-        {"UnknownField", R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"sped":1}}]}]})",
+        {"UnknownField",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"sped":1}}]}]})",
          {"UnknownField.json", "/A", "Beacon.sped", "unknown field"}},
-        {"Dangling", R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"target":{"ref":"zz"}}}]}]})",
+        {"Dangling",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"target":{"ref":"zz"}}}]}]})",
          {"Dangling.json", "/A", "Beacon.target", "dangling reference to id 'zz'"}},
-        {"WrongValue", R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"speed":"fast"}}]}]})",
+        {"WrongValue",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"speed":"fast"}}]}]})",
          {"/A", "Beacon.speed", "expected a number"}},
-        {"UnknownKey", R"({"objects":[{"name":"A","colour":"red"}]})", {"/A", "unknown key 'colour'"}},
-        {"MissingPrefab", R"({"objects":[{"prefab":"Props/Nothing","name":"P"}]})", {"/P", "no prefab named"}},
+        {"UnknownKey",
+         R"({"objects":[{"name":"A","colour":"red"}]})",
+         {"/A", "unknown key 'colour'"}},
+        {"MissingPrefab",
+         R"({"objects":[{"prefab":"Props/Nothing","name":"P"}]})",
+         {"/P", "no prefab named"}},
         {"NotAnObject", R"([1,2,3])", {"NotAnObject.json"}},
         {"BadLayer", R"({"objects":[{"name":"A","layer":"Nowhere"}]})", {"/A", "layer"}},
-        {"DanglingPath", R"({"objects":[{"prefab":"Props/Cone","id":"c"},
+        {"DanglingPath",
+         R"({"objects":[{"prefab":"Props/Cone","id":"c"},
             {"name":"A","components":[{"type":"Beacon","fields":{"target":{"ref":"c/zz"}}}]}]})",
          {"/A", "Beacon.target", "dangling reference to id 'c/zz'"}},
-        {"MissingInclude", R"({"objects":[{"name":"A","components":[{"type":"Beacon",
+        {"MissingInclude",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon",
             "fields":{"targets":{"include":"Props/Nothing"}}}]}]})",
          {"/A", "Beacon.targets", "include", "Props/Nothing"}},
-        {"IncludeLoop", R"({"objects":[{"name":"A","components":[{"type":"Beacon",
+        {"IncludeLoop",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon",
             "fields":{"targets":{"include":"Props/Loop"}}}]}]})",
          {"/A", "Beacon.targets", "nested too deeply"}},
+        // Values of the wrong type or out of range anywhere, and JSON that nlohmann refuses
+        // with an exception other than a syntax error.
+        {"NameNumber",
+         R"({"objects":[{"name":1}]})",
+         {"NameNumber.json", "objects[0]", "\"name\" must be a string"}},
+        {"NameNull",
+         R"({"objects":[{"name":"A","children":[{"name":null}]}]})",
+         {"/A/children[0]", "\"name\""}},
+        {"PrefabNameNumber", R"({"objects":[{"prefab":"Props/Cone","name":[1]}]})", {"\"name\""}},
+        {"HugeNumber",
+         R"({"objects":[{"name":"A","transform":{"position":[0,1e999,0]}}]})",
+         {"HugeNumber.json", "objects[0].transform.position[1]", "1e999"}},
+        {"HugeInEnvironment",
+         R"({"environment":{"fogDensity":-1e999}})",
+         {"HugeInEnvironment.json", "environment.fogDensity", "1e999"}},
+        {"HugeInPrefab",
+         R"({"objects":[{"prefab":"Props/Huge","name":"P"}]})",
+         {"/P", "Props/Huge", "1e999"}},
+        {"HugeInInclude",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon",
+            "fields":{"targets":{"include":"Props/Huge"}}}]}]})",
+         {"/A", "Beacon.targets", "Props/Huge", "1e999"}},
+        {"FloatOutOfRange",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"speed":1e300}}]}]})",
+         {"/A", "Beacon.speed", "out of range"}},
+        {"VectorOutOfRange",
+         R"({"objects":[{"name":"A","transform":{"euler":[0,-1e39,0]}}]})",
+         {"/A", "transform.euler", "out of range"}},
+        {"EnumOutOfRange",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"mode":9223372036854775807}}]}]})",
+         {"/A", "Beacon.mode", "out of range"}},
+        {"LayerOutOfRange", R"({"objects":[{"name":"A","layer":4294967304}]})", {"/A", "layer"}},
+        {"ThrowingCodec",
+         R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"gauge":{}}}]}]})",
+         {"/A", "Beacon.gauge", "'x' not found"}},
+        {"ArrayForObject",
+         R"({"objects":[{"name":"A","transform":{"position":{"x":1}}}]})",
+         {"/A", "transform.position", "expected an array"}},
+        {"ObjectForArray",
+         R"({"objects":[{"name":"A","components":{"type":"Beacon"}}]})",
+         {"/A", "\"components\" must be an array"}},
+        {"ArrayForEntry",
+         R"({"objects":[{"name":"A","children":[[{"name":"B"}]]}]})",
+         {"/A/children[0]", "must be a JSON object"}},
+        {"TooDeep", nullptr, {"TooDeep.json", "nested deeper"}},
     };
     Write("resources/Props/Loop.json", R"([{"include":"Props/Loop"}])");
+    Write("resources/Props/Huge.json", R"({"name":"Huge","transform":{"scale":[1,1,1e999]}})");
+    // Deep enough to overflow the stack of any code that walks the value recursively.
+    const std::string deep =
+        R"({"objects":[{"name":"A","components":[{"type":"Beacon","fields":{"speed":)" +
+        std::string(200000, '[') + std::string(200000, ']') + "}}]}]}";
     ASSERT_TRUE(runtime->LoadSceneNow("Good"));
     Beacon* running = runtime->FindByPath("/A")->GetComponent<Beacon>();
     for (const Case& c : cases) {
-        Write(std::string("scenes/") + c.name + ".json", c.text);
+        Write(std::string("scenes/") + c.name + ".json", c.text ? c.text : deep);
         Log::Clear();
         EXPECT_FALSE(runtime->LoadSceneNow(c.name)) << c.name;
         std::vector<LogLine> errors;

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
@@ -115,6 +116,48 @@ std::string DatabaseMadeBy(const std::filesystem::path& scratch, const std::stri
     return ReadBytes(scratch);
 }
 
+// A real settings file (closing it folds the journal in) with `edit` applied to its bytes.
+std::string EditedDatabase(const std::filesystem::path& scratch,
+                           const std::function<void(std::string&)>& edit) {
+    {
+        SqliteSettingsStore store(scratch);
+        for (const char* key : {"alpha", "bravo", "delta", "omega"}) store.SetInt(key, 1);
+    }
+    std::string bytes = ReadBytes(scratch);
+    edit(bytes);
+    return bytes;
+}
+
+// Two keys of one length swap places inside their page: every page still reads, so the
+// quick check passes, but the rows are out of key order.
+void SwapKeys(std::string& bytes) {
+    std::size_t a = bytes.rfind("alpha");
+    std::size_t d = bytes.rfind("delta");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(d, std::string::npos);
+    bytes.replace(a, 5, "delta");
+    bytes.replace(d, 5, "alpha");
+}
+
+std::string FirstCheckRow(const std::filesystem::path& file, const char* pragma) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr);
+    std::string row = sqlite3_step(statement) == SQLITE_ROW
+                          ? reinterpret_cast<const char*>(sqlite3_column_text(statement, 0))
+                          : "no row";
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return row;
+}
+
+TEST_F(SqliteSettingsStoreTest, RowsOutOfKeyOrderPassTheQuickCheckButNotTheFullOne) {
+    WriteBytes(file_, EditedDatabase(folder_.Path() / "order.sqlite", SwapKeys));
+    EXPECT_EQ(FirstCheckRow(file_, "PRAGMA quick_check"), "ok");
+    EXPECT_NE(FirstCheckRow(file_, "PRAGMA integrity_check"), "ok");
+}
+
 TEST_F(SqliteSettingsStoreTest, BadFilesAreSetAsideAndGoodOnesKept) {
     struct Case {
         const char* name;
@@ -131,8 +174,20 @@ TEST_F(SqliteSettingsStoreTest, BadFilesAreSetAsideAndGoodOnesKept) {
          DatabaseMadeBy(folder_.Path() / "shape.sqlite", "CREATE TABLE settings (name, number)"),
          true},
         {"a view called settings",
-         DatabaseMadeBy(folder_.Path() / "view.sqlite", "CREATE VIEW settings AS SELECT 1"),
+         DatabaseMadeBy(folder_.Path() / "view.sqlite", "CREATE VIEW settings AS SELECT 1"), true},
+        {"rows out of key order", EditedDatabase(folder_.Path() / "order.sqlite", SwapKeys), true},
+        // Byte 18 is the version needed to write, byte 19 the one needed to read.
+        {"a header that makes SQLite open it read-only",
+         EditedDatabase(folder_.Path() / "write.sqlite", [](std::string& b) { b[18] = 3; }), true},
+        {"a trigger that undoes every write",
+         DatabaseMadeBy(
+             folder_.Path() / "trigger.sqlite",
+             "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+             "CREATE TRIGGER undo AFTER INSERT ON settings BEGIN "
+             "DELETE FROM settings WHERE key = NEW.key; END"),
          true},
+        {"a header SQLite cannot read",
+         EditedDatabase(folder_.Path() / "read.sqlite", [](std::string& b) { b[19] = 3; }), true},
         {"empty file", "", false},
         {"a database with other tables",
          DatabaseMadeBy(folder_.Path() / "other.sqlite", "CREATE TABLE scores (points)"), false},
@@ -149,7 +204,11 @@ TEST_F(SqliteSettingsStoreTest, BadFilesAreSetAsideAndGoodOnesKept) {
             store.SetInt("k", 5);
             EXPECT_EQ(store.GetInt("k"), 5);
         }
-        EXPECT_EQ(SqliteSettingsStore(file_).GetInt("k"), 5);
+        {
+            SqliteSettingsStore reopened(file_);
+            EXPECT_EQ(reopened.GetInt("k"), 5);
+            EXPECT_FALSE(reopened.HasKey("alpha")) << "the fresh file holds only new writes";
+        }
         std::filesystem::path aside = folder_.Path() / "settings.sqlite.corrupt";
         EXPECT_EQ(std::filesystem::exists(aside), c.setAside);
         if (c.setAside) {
@@ -182,6 +241,27 @@ TEST_F(SqliteSettingsStoreTest, UnopenableFileIsLeftAloneAndTheSessionRunsInMemo
     store.SetString("k", "v");
     EXPECT_EQ(store.GetString("k"), "v");
     EXPECT_EQ(ReadBytes(blocker), "not a folder");
+}
+
+// A link planted where the settings file goes must not make the game write through it.
+TEST_F(SqliteSettingsStoreTest, ASymbolicLinkIsNotFollowedAndItsTargetIsLeftAlone) {
+    const std::filesystem::path target = folder_.Path() / "elsewhere.sqlite";
+    SqliteSettingsStore(target).SetInt("theirs", 7);
+    const std::string before = ReadBytes(target);
+    std::filesystem::create_symlink(target, file_);
+    Log::Clear();
+    {
+        SqliteSettingsStore store(file_);
+        EXPECT_FALSE(store.Persistent());
+        EXPECT_EQ(store.GetInt("theirs"), 0);
+        store.SetInt("mine", 1);
+    }
+    ASSERT_EQ(Log::Lines().size(), 1u);
+    EXPECT_NE(Log::Lines()[0].text.find("symbolic link"), std::string::npos)
+        << Log::Lines()[0].text;
+    EXPECT_TRUE(std::filesystem::is_symlink(file_));
+    EXPECT_EQ(ReadBytes(target), before);
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "settings.sqlite.corrupt"));
 }
 
 TEST_F(SqliteSettingsStoreTest, StoredValuesOfNoSettingTypeReadAsAbsent) {
@@ -218,6 +298,23 @@ TEST_F(SqliteSettingsStoreTest, AWriteBlockedByAnotherWriterIsSkippedAfterTheTim
     other.Exec("COMMIT");
     store.SetInt("k", 3);
     EXPECT_EQ(SqliteSettingsStore(file_).GetInt("k"), 3);
+}
+
+TEST_F(SqliteSettingsStoreTest, AFileAnotherWriterHoldsAtOpenIsKeptAndUsed) {
+    SqliteSettingsStore(file_).SetInt("k", 1);
+    RawDatabase other(file_);
+    other.Exec("BEGIN IMMEDIATE");
+    Log::Clear();
+    {
+        SqliteSettingsStore store(file_, 50ms);
+        EXPECT_TRUE(store.Persistent());
+        EXPECT_EQ(store.GetInt("k"), 1);
+        other.Exec("COMMIT");
+        store.SetInt("k", 2);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder_.Path() / "settings.sqlite.corrupt"));
+    EXPECT_TRUE(Log::Lines().empty());
+    EXPECT_EQ(SqliteSettingsStore(file_).GetInt("k"), 2);
 }
 
 TEST_F(SqliteSettingsStoreTest, AFullDiskKeepsWhatWasThere) {
