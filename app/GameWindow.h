@@ -1,4 +1,4 @@
-// The game's window: the SDL loop with the GL renderer living as long as its context.
+// The game's window, from its command line.
 #pragma once
 
 #include <filesystem>
