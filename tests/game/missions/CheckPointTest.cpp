@@ -132,6 +132,38 @@ TEST_F(CheckPointTest, StandingInTheDeliveryVolumePaysOnce) {
     EXPECT_TRUE(panelJobCompleted->ActiveSelf());
 }
 
+// Re-taking the job switches every checkpoint off, the delivery included, while the truck may
+// be inside it or just crossing its edge: that visit must not come back as a stop far away.
+TEST_F(CheckPointTest, ACheckPointSwitchedOffWithTheTruckInsideForgetsTheVisit) {
+    struct Case {
+        const char* name;
+        int framesInside;  // 2: the enter delay still pending; 10: the truck noticed
+    };
+    for (const Case& c : {Case{"pending", 2}, Case{"noticed", 10}}) {
+        SCOPED_TRACE(c.name);
+        Place({-20, 1, 0});
+        Frames(2);
+        missions->Setup();
+        Place({0, 1, 0});
+        Frames(10);
+        ASSERT_TRUE(delivery->Owner().ActiveSelf());
+        FuelController::truckLoaded = false;
+        Place({0, 1, 50});
+        DashBoard::speedoMeterVelo = 33.0f;
+        Frames(c.framesInside);
+
+        missions->Setup();  // the job taken again from the job list
+        EXPECT_FALSE(delivery->truckOnActiveArea);
+        Place({0, 1, 0});
+        Drive(0.0f, 60);
+        ASSERT_TRUE(FuelController::truckLoaded);
+        ASSERT_TRUE(delivery->Owner().ActiveSelf());
+        EXPECT_FALSE(Paid()) << "paid at the pick-up, 50 m from the delivery";
+        EXPECT_EQ(delivery->stopsReported, 0);
+        EXPECT_FALSE(delivery->panelStopHere->ActiveSelf());
+    }
+}
+
 TEST_F(CheckPointTest, OnlyTheTruckIsNoticed) {
     SceneObject& van = runtime.CreateObject("Van");
     van.tag = "NPC";
