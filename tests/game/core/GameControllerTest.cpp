@@ -8,6 +8,7 @@
 #include "game/cockpit/DashBoard.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
+#include "game/missions/TruckCargoController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "game/truck/FuelController.h"
@@ -277,6 +278,39 @@ TEST_F(GameControllerTest, TakingTheJobWithItsOwnTruckStartsIt) {
     EXPECT_TRUE(Shown("panelHud"));
     EXPECT_FALSE(Shown("panelJobList"));
     EXPECT_TRUE(Shown("PickUpCheckPoint"));
+}
+
+// A new player's profile names dornick, no model: the job list then speaks of dornick while
+// the Orvito drives, and the job must be compared with the Orvito.
+TEST_F(GameControllerTest, TakingTheJobComparesItWithTheTruckPlaced) {
+    struct Case {
+        const char* name;
+        bool orvitoMayTakeIt;
+        bool asks;
+    };
+    for (const Case& c : {Case{"the Orvito's job", true, false}, Case{"another's", false, true}}) {
+        SCOPED_TRACE(c.name);
+        NewDrive();
+        SetProfile(VehicleType::dornick, 1000);
+        Build();
+        auto* cargo = GameController::GetVehicle()->GetComponent<TruckCargoController>();
+        ASSERT_NE(cargo, nullptr);
+        cargo->listOfMissions.clear();
+        if (c.orvitoMayTakeIt) cargo->listOfMissions.emplace_back().missionId = kJobId;
+        controller->OnButtonGoToJobListClicked();
+        // The job list fills itself in as it opens.
+        missions->Owner().SetActive(false);
+        missions->Owner().SetActive(true);
+        Object("PickUpCheckPoint").SetActive(false);
+
+        controller->OnButtonGetTheJobClicked();
+        EXPECT_EQ(Dialog() != nullptr, c.asks);
+        EXPECT_EQ(Shown("PickUpCheckPoint"), !c.asks) << "the job started";
+        EXPECT_EQ(Shown("panelHud"), !c.asks);
+        if (c.asks) {
+            EXPECT_EQ(missions->compatibleVehicleType, VehicleType::brunex);
+        }
+    }
 }
 
 TEST_F(GameControllerTest, RefuelPressedTwiceOpensThePumpOnce) {
