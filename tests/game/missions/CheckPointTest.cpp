@@ -6,6 +6,7 @@
 #include "game/cockpit/DashBoard.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
+#include "game/missions/Mission.h"
 #include "game/missions/CheckPointController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
@@ -162,6 +163,39 @@ TEST_F(CheckPointTest, ACheckPointSwitchedOffWithTheTruckInsideForgetsTheVisit) 
         EXPECT_EQ(delivery->stopsReported, 0);
         EXPECT_FALSE(delivery->panelStopHere->ActiveSelf());
     }
+}
+
+TEST_F(CheckPointTest, TakingTheJobAgainEmptiesTheTruck) {
+    Place({0, 1, 0});
+    Frames(10);
+    ASSERT_TRUE(FuelController::truckLoaded);
+    missions->StartMission();
+    EXPECT_FALSE(FuelController::truckLoaded) << "a restarted job starts with a loaded truck";
+}
+
+// At each stop the truck copy steps first: an object it switches on and the scene copy
+// switches off ends off. The truck copy also takes its own load off at the delivery.
+TEST_F(CheckPointTest, TheTruckCopyStepsBeforeTheSceneCopy) {
+    SceneObject& shared = runtime.CreateObject("Shared");
+    Mission& truckCopy = cargo->listOfMissions[1];
+    Mission& sceneCopy = missions->missionPack.listOfMissions[1];
+    ASSERT_EQ(truckCopy.missionId, kJobId);
+    for (MissionEvent Mission::*step : {&Mission::onFirstCheckPoint, &Mission::onLastCheckPoint}) {
+        (truckCopy.*step).listOfObjectsToActivate.push_back(&shared);
+        (sceneCopy.*step).listOfObjectsToDeactivate.push_back(&shared);
+    }
+    truckCopy.onLastCheckPoint.listOfObjectsToDeactivate.push_back(truckLoad);
+
+    Place({0, 1, 0});
+    Frames(10);
+    ASSERT_TRUE(FuelController::truckLoaded);
+    EXPECT_FALSE(shared.ActiveSelf()) << "pick-up: the scene copy stepped first";
+    shared.SetActive(true);
+    Place({0, 1, 50});
+    Frames(10);
+    ASSERT_TRUE(Paid());
+    EXPECT_FALSE(shared.ActiveSelf()) << "delivery: the scene copy stepped first";
+    EXPECT_FALSE(truckLoad->ActiveSelf()) << "the truck copy's delivery step did not run";
 }
 
 TEST_F(CheckPointTest, OnlyTheTruckIsNoticed) {
