@@ -13,13 +13,21 @@ namespace {
 
 Json LinkTo(int waypoint) { return {{"ref", CityPlaces::WaypointId(waypoint)}}; }
 
+constexpr const char* kMarkerId = "destination-marker";
+
+// Hidden until the first route puts it at its destination. Beside the calculator, whose
+// children are all waypoints.
+Json DestinationMarkerObject() {
+    return {{"prefab", "Hud/DestinationMarker"}, {"id", kMarkerId}, {"active", false}};
+}
+
 Json RouteCalculatorObject(const LaneGraph& lanes) {
     Json calculator = prefab::PrefabObject::Group("RouteCalculator");
-    // The destination marker belongs to the scene's HUD, which wires it.
-    calculator["components"] = Json::array({{{"type", "RouteCalculator"},
-                                             {"fields",
-                                              {{"material", "CityRouteLine"},
-                                               {"destinationMapIcon", nullptr}}}}});
+    calculator["components"] =
+        Json::array({{{"type", "RouteCalculator"},
+                      {"fields",
+                       {{"material", "CityRouteLine"},
+                        {"destinationMapIcon", {{"ref", kMarkerId}}}}}}});
     Json& children = calculator["children"];
     const auto& waypoints = lanes.Waypoints();
     for (std::size_t i = 0; i < waypoints.size(); ++i) {
@@ -49,6 +57,7 @@ CityFiles CityGenerator::Generate(std::uint64_t seed) {
 
     Json city = prefab::PrefabObject::Group("City");
     for (Json& group : scenery.TakeGroups()) city["children"].push_back(std::move(group));
+    city["children"].push_back(DestinationMarkerObject());
     city["children"].push_back(RouteCalculatorObject(lanes));
 
     CityFiles files;

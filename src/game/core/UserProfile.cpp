@@ -34,28 +34,37 @@ std::optional<VehicleType> AsVehicleType(const Json& value) {
     return static_cast<VehicleType>(*number);
 }
 
-std::optional<std::vector<VehicleType>> AsVehicleList(const Json& value) {
+// One unreadable entry must not cost the player the trucks listed beside it: only that entry
+// is dropped, and `clean` turns false.
+std::optional<std::vector<VehicleType>> AsVehicleList(const Json& value, bool& clean) {
     if (!value.is_array()) return std::nullopt;
     std::vector<VehicleType> list;
-    for (const Json& entry : value) {
-        auto type = AsVehicleType(entry);
-        if (!type) return std::nullopt;
-        list.push_back(*type);
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (auto type = AsVehicleType(value[i])) {
+            list.push_back(*type);
+        } else {
+            clean = false;
+            Log::Warning("player profile: entry ", i, " of 'listOfUnlockedTrucks' (",
+                         value[i].dump(-1, ' ', false, Json::error_handler_t::replace),
+                         ") is not a vehicle type (0 to 8); dropped");
+        }
     }
     return list;
 }
 
-// Reads member `name` into `field` when present and readable; logs when it is not.
+// Reads member `name` into `field` when present and readable; logs and returns false when
+// it is present but unreadable.
 template <typename T, typename Convert>
-void ReadMember(const Json& record, const char* name, const char* expected, T& field,
+bool ReadMember(const Json& record, const char* name, const char* expected, T& field,
                 Convert convert) {
     auto it = record.find(name);
-    if (it == record.end()) return;
+    if (it == record.end()) return true;
     if (auto value = convert(*it)) {
         field = std::move(*value);
-    } else {
-        Log::Warning("player profile: member '", name, "' is not ", expected, "; ignored");
+        return true;
     }
+    Log::Warning("player profile: member '", name, "' is not ", expected, "; ignored");
+    return false;
 }
 
 }  // namespace
@@ -78,13 +87,16 @@ void UserProfile::Load() {
     UserProfile& profile = userProfile.emplace();
     if (!text.empty()) {
         Json record = Json::parse(text, nullptr, false);
-        if (record.is_object()) {
-            profile.ReadMembers(record);
-        } else {
+        if (!record.is_object()) {
             Log::Warning(
                 "player profile: the stored record is not a JSON object; starting a new "
                 "profile and keeping the old text under ",
                 USER_PROFILE_CORRUPT_KEY);
+            platform::Prefs::SetString(USER_PROFILE_CORRUPT_KEY, text);
+        } else if (!profile.ReadMembers(record)) {
+            // The next save drops what could not be read; the player's text stays recoverable.
+            Log::Warning("player profile: keeping the stored text under ",
+                         USER_PROFILE_CORRUPT_KEY);
             platform::Prefs::SetString(USER_PROFILE_CORRUPT_KEY, text);
         }
     }
@@ -125,19 +137,29 @@ Json UserProfile::ToJson() const {
                 {"availableCache", availableCache}};
 }
 
-void UserProfile::ReadMembers(const Json& record) {
-    if (!record.is_object()) return;
-    ReadMember(
+bool UserProfile::ReadMembers(const Json& record) {
+    if (!record.is_object()) return false;
+    // Every member is read, even after a bad one.
+    bool clean = ReadMember(
         record, "userProfileInitialized", "true or false", userProfileInitialized,
         [](const Json& v) { return v.is_boolean() ? std::optional(v.get<bool>()) : std::nullopt; });
-    ReadMember(record, "lastSelectedVehicle", "a vehicle type (0 to 8)", lastSelectedVehicle,
-               AsVehicleType);
-    ReadMember(record, "listOfUnlockedTrucks", "an array of vehicle types (0 to 8)",
-               listOfUnlockedTrucks, AsVehicleList);
-    ReadMember(record, "lastMissionId", "a string", lastMissionId, [](const Json& v) {
-        return v.is_string() ? std::optional(v.get<std::string>()) : std::nullopt;
-    });
-    ReadMember(record, "availableCache", "a 32-bit whole number", availableCache, AsInt32);
+    clean = ReadMember(record, "lastSelectedVehicle", "a vehicle type (0 to 8)",
+                       lastSelectedVehicle, AsVehicleType) &&
+            clean;
+    bool entriesClean = true;
+    clean = ReadMember(record, "listOfUnlockedTrucks", "an array", listOfUnlockedTrucks,
+                       [&entriesClean](const Json& v) { return AsVehicleList(v, entriesClean); }) &&
+            clean;
+    clean = ReadMember(record, "lastMissionId", "a string", lastMissionId,
+                       [](const Json& v) {
+                           return v.is_string() ? std::optional(v.get<std::string>())
+                                                : std::nullopt;
+                       }) &&
+            clean;
+    clean = ReadMember(record, "availableCache", "a 32-bit whole number", availableCache,
+                       AsInt32) &&
+            clean;
+    return clean && entriesClean;
 }
 
 }  // namespace game

@@ -16,7 +16,8 @@ namespace game {
 class UserProfile {
 public:
     static constexpr std::string_view USER_PROFILE_KEY = "USER_PROFILE_KEY";
-    // Where a stored record that cannot be read is kept, so the next save does not erase it.
+    // Where a stored record that cannot be read in full is kept, so the next save does not
+    // erase it.
     static constexpr std::string_view USER_PROFILE_CORRUPT_KEY = "USER_PROFILE_KEY_CORRUPT";
 
     // The stored record's members, in this order.
@@ -43,8 +44,9 @@ public:
 
     platform::Json ToJson() const;
     // Copies the members found in `record`; a member of the wrong type is logged and keeps
-    // its current value, unknown members are ignored.
-    void ReadMembers(const platform::Json& record);
+    // its current value, an unreadable owned-truck entry is logged and dropped, unknown
+    // members are ignored. False when anything was logged.
+    bool ReadMembers(const platform::Json& record);
 };
 
 }  // namespace game

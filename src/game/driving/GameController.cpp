@@ -276,7 +276,11 @@ void GameController::OnButtonCloseResumeJobClicked() {
 void GameController::OnButtonGetTheJobClicked() {
     Time::SetTimeScale(Constants::DEFAUL_TIME_SCALE);
     if (!missionController) return;
-    if (lastSelectedVehicleType == missionController->compatibleVehicleType) {
+    // The job list names the profile's truck, which for a new player is no model (dornick):
+    // the truck placed for it is the one driven.
+    VehicleType needed = missionController->compatibleVehicleType;
+    if (needed == UserProfile::GetInstance().lastSelectedVehicle) needed = lastSelectedVehicleType;
+    if (lastSelectedVehicleType == needed) {
         OnButtonCloseJobListClicked();
         missionController->StartMission();
         return;

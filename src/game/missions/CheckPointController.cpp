@@ -33,7 +33,13 @@ void ShowSign(const platform::Ref<platform::SceneObject>& sign, bool shown) {
 
 void CheckPointController::OnEnable() { Invoke("CalculateRoute", kRouteDelay); }
 
-void CheckPointController::OnDisable() { ShowSign(panelStopHere, false); }
+// A visit cut short by switching off must not come back as a stop when the checkpoint is
+// switched on again with the truck elsewhere.
+void CheckPointController::OnDisable() {
+    CancelInvoke("TruckEnterActiveArea");
+    truckOnActiveArea = false;
+    ShowSign(panelStopHere, false);
+}
 
 void CheckPointController::OnTriggerEnter(platform::Collider& other) {
     if (IsTruck(other)) Invoke("TruckEnterActiveArea", kAreaDelay);

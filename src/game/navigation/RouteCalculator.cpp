@@ -125,6 +125,8 @@ void RouteCalculator::Draw(std::span<Waypoint* const> route) {
     routeLineObject = &line;
     if (platform::SceneObject* marker = destinationMapIcon.Get()) {
         marker->transform.SetPosition({positions.front().x, kMarkerHeight, positions.front().z});
+        // The scene keeps it hidden until there is a destination to mark.
+        marker->SetActive(true);
     }
 }
 

@@ -103,6 +103,7 @@ TEST_F(UserProfileTest, StoredRecordsLoadWithTheNewPlayerAndNoTruckRules) {
     for (const Case& c : cases) {
         EXPECT_EQ(LoadFrom(c.stored).ToJson().dump(), c.loaded) << c.stored;
         EXPECT_EQ(store.GetString(UserProfile::USER_PROFILE_KEY), c.stored) << "load wrote back";
+        EXPECT_FALSE(store.HasKey(UserProfile::USER_PROFILE_CORRUPT_KEY)) << c.stored;
     }
 }
 
@@ -123,8 +124,6 @@ TEST_F(UserProfileTest, MembersOfTheWrongTypeKeepTheirDefaultsAndAreLogged) {
         {R"("lastSelectedVehicle":-1)", "lastSelectedVehicle"},
         {R"("lastSelectedVehicle":"pelkan")", "lastSelectedVehicle"},
         {R"("lastSelectedVehicle":18446744073709551615)", "lastSelectedVehicle"},
-        {R"("listOfUnlockedTrucks":[0,"x"])", "listOfUnlockedTrucks"},
-        {R"("listOfUnlockedTrucks":[0,12])", "listOfUnlockedTrucks"},
         {R"("listOfUnlockedTrucks":{"0":0})", "listOfUnlockedTrucks"},
         {R"("lastMissionId":5)", "lastMissionId"},
         {R"("lastMissionId":["M1"])", "lastMissionId"},
@@ -134,10 +133,42 @@ TEST_F(UserProfileTest, MembersOfTheWrongTypeKeepTheirDefaultsAndAreLogged) {
         std::string stored = std::string(R"({"userProfileInitialized":true,)") + c.member + "}";
         EXPECT_EQ(LoadFrom(stored).ToJson().dump(), defaults) << stored;
         EXPECT_TRUE(platform::Log::Contains(std::string("member '") + c.name + "'")) << stored;
+        EXPECT_EQ(store.GetString(UserProfile::USER_PROFILE_CORRUPT_KEY), stored);
     }
 
     // A flag that is not a boolean leaves the profile uninitialised: a new player.
     EXPECT_EQ(LoadFrom(R"({"userProfileInitialized":1,"availableCache":5})").availableCache, 6000);
+}
+
+// A record written by a later version may list a truck this one does not know: the trucks it
+// does know stay owned, and the text as stored survives the next save.
+TEST_F(UserProfileTest, UnreadableOwnedTruckEntriesAreDroppedAloneAndTheRecordIsKeptAside) {
+    struct Case {
+        const char* stored;
+        const char* loaded;
+        std::vector<const char*> logged;  // one line per dropped entry
+    };
+    const Case cases[] = {
+        {"[0,3,9]", "[0,3]", {"entry 2 of 'listOfUnlockedTrucks' (9)"}},
+        {R"([1,"x",8,4])", "[1,8,4]", {R"(entry 1 of 'listOfUnlockedTrucks' ("x"))"}},
+        {"[-1,2,null,1.5]",
+         "[2]",
+         {"entry 0 of 'listOfUnlockedTrucks' (-1)", "entry 2 of 'listOfUnlockedTrucks' (null)",
+          "entry 3 of 'listOfUnlockedTrucks' (1.5)"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        store.DeleteKey(UserProfile::USER_PROFILE_CORRUPT_KEY);
+        platform::Log::Clear();
+        const std::string stored = Record(2, c.stored, 900);
+        EXPECT_EQ(LoadFrom(stored).ToJson().dump(), Record(2, c.loaded, 900));
+        for (const char* line : c.logged) EXPECT_TRUE(platform::Log::Contains(line)) << line;
+        EXPECT_EQ(store.GetString(UserProfile::USER_PROFILE_CORRUPT_KEY), stored);
+
+        UserProfile::Save();
+        EXPECT_EQ(store.GetString(UserProfile::USER_PROFILE_KEY), Record(2, c.loaded, 900));
+        EXPECT_EQ(store.GetString(UserProfile::USER_PROFILE_CORRUPT_KEY), stored);
+    }
 }
 
 TEST_F(UserProfileTest, UnreadableRecordStartsANewPlayerAndIsKeptAside) {
@@ -237,6 +268,10 @@ TEST_F(UserProfileTest, AnyStoredBytesLoadSafely) {
         if (!text.empty() && !parsed.is_object()) {
             ASSERT_EQ(store.GetString(UserProfile::USER_PROFILE_CORRUPT_KEY), text);
             ASSERT_EQ(profile.ToJson().dump(), kNewPlayerRecord);
+        }
+        // Whatever is kept aside is the text as it was stored.
+        if (store.HasKey(UserProfile::USER_PROFILE_CORRUPT_KEY)) {
+            ASSERT_EQ(store.GetString(UserProfile::USER_PROFILE_CORRUPT_KEY), text);
         }
         UserProfile::Save();
         ASSERT_TRUE(Json::parse(store.GetString(UserProfile::USER_PROFILE_KEY), nullptr, false)

@@ -8,6 +8,8 @@
 #include "game/cockpit/DashBoard.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
+#include "game/missions/TruckCargoController.h"
+#include "game/navigation/MapCameraController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "game/truck/FuelController.h"
@@ -15,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/culture/CultureFormat.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/settings/Prefs.h"
 #include "platform/ui/Text.h"
 #include "platform/vehicle/VehicleController.h"
@@ -279,6 +282,39 @@ TEST_F(GameControllerTest, TakingTheJobWithItsOwnTruckStartsIt) {
     EXPECT_TRUE(Shown("PickUpCheckPoint"));
 }
 
+// A new player's profile names dornick, no model: the job list then speaks of dornick while
+// the Orvito drives, and the job must be compared with the Orvito.
+TEST_F(GameControllerTest, TakingTheJobComparesItWithTheTruckPlaced) {
+    struct Case {
+        const char* name;
+        bool orvitoMayTakeIt;
+        bool asks;
+    };
+    for (const Case& c : {Case{"the Orvito's job", true, false}, Case{"another's", false, true}}) {
+        SCOPED_TRACE(c.name);
+        NewDrive();
+        SetProfile(VehicleType::dornick, 1000);
+        Build();
+        auto* cargo = GameController::GetVehicle()->GetComponent<TruckCargoController>();
+        ASSERT_NE(cargo, nullptr);
+        cargo->listOfMissions.clear();
+        if (c.orvitoMayTakeIt) cargo->listOfMissions.emplace_back().missionId = kJobId;
+        controller->OnButtonGoToJobListClicked();
+        // The job list fills itself in as it opens.
+        missions->Owner().SetActive(false);
+        missions->Owner().SetActive(true);
+        Object("PickUpCheckPoint").SetActive(false);
+
+        controller->OnButtonGetTheJobClicked();
+        EXPECT_EQ(Dialog() != nullptr, c.asks);
+        EXPECT_EQ(Shown("PickUpCheckPoint"), !c.asks) << "the job started";
+        EXPECT_EQ(Shown("panelHud"), !c.asks);
+        if (c.asks) {
+            EXPECT_EQ(missions->compatibleVehicleType, VehicleType::brunex);
+        }
+    }
+}
+
 TEST_F(GameControllerTest, RefuelPressedTwiceOpensThePumpOnce) {
     Build();
     Object("buttonRefuel").SetActive(true);
@@ -312,6 +348,54 @@ TEST_F(GameControllerTest, RouteRequestRemembersItsDestinationOnlyWithATruck) {
     Build();
     controller->CauculateRoute(&waypoint);
     EXPECT_EQ(controller->currentWaypoint.Get(), &waypoint);
+}
+
+// A route from the truck at the spawn point (12, -30) to a waypoint 60 m on.
+TEST_F(GameControllerTest, ARouteRequestDrawsTheRouteAndTheJobSummaryTakesItAway) {
+    Build();
+    auto& label = runtime.CreateObject("TotalDistance").AddComponent<platform::Text>();
+    controller->textTotalDistance = &label;
+    platform::SceneObject& roads = runtime.CreateObject("Route Calculator");
+    auto& gps = roads.AddComponent<RouteCalculator>();
+    platform::SceneObject& start = roads.CreateChild("Start");
+    start.transform.localPosition = {12, 0, -30};
+    platform::SceneObject& end = roads.CreateChild("End");
+    end.transform.localPosition = {72, 0, -30};
+    auto& destination = end.AddComponent<Waypoint>();
+    start.AddComponent<Waypoint>().next = &destination;
+    Frames(1);
+
+    controller->CauculateRoute(&destination);
+    ASSERT_TRUE(gps.routeLineObject) << "no route line";
+    EXPECT_FLOAT_EQ(RouteCalculator::totalDistance, 60.0f);
+    EXPECT_EQ(label.text, "Km: 0.1");
+
+    controller->ShowPanelJobCompleted();
+    Frames(1);
+    EXPECT_FALSE(gps.routeLineObject);
+    EXPECT_TRUE(runtime.FindObjectsOfType<platform::LineRenderer>().empty());
+    RouteCalculator::totalDistance = 0.0f;
+}
+
+// The gauges and the minimap camera live in libraries that cannot name the controller; the
+// controller hands them the truck it places.
+TEST_F(GameControllerTest, TheDashboardAndTheMinimapFollowTheTruckPlaced) {
+    auto& dashboard = runtime.CreateObject("DashBoard").AddComponent<DashBoard>();
+    platform::SceneObject& mapCamera = runtime.CreateObject("Map Camera");
+    mapCamera.AddComponent<MapCameraController>();
+    Build();
+    platform::SceneObject* truck = GameController::GetVehicle();
+    ASSERT_NE(truck, nullptr);
+    truck->GetComponent<platform::RigidBody>()->SetVelocity({10, 0, 0});
+    Frames(3);
+
+    // 10 m/s is 36 km/h; the gauge may read the step before the truck's own.
+    EXPECT_NEAR(DashBoard::speedoMeterVelo, 36.0f, 1.0f);
+    EXPECT_GT(dashboard.actualspeedoMeterNeedleAngle, 10.0f);
+    const platform::Vec3 at = truck->transform.Position();
+    EXPECT_NEAR(mapCamera.transform.Position().x, at.x, 0.5f);
+    EXPECT_NEAR(mapCamera.transform.Position().z, at.z, 0.5f);
+    EXPECT_EQ(mapCamera.transform.Position().y, MapCameraController::kHeight);
 }
 
 TEST_F(GameControllerTest, RouteLengthLabel) {

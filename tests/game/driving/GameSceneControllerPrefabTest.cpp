@@ -5,10 +5,15 @@
 #include <string>
 
 #include "DrivingSceneFixture.h"
+#include "game/core/Constants.h"
+#include "game/ui/LoadScene.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/ui/ScreenFader.h"
+#include "platform/audio/AudioSettings.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
+#include "platform/settings/Prefs.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -72,6 +77,20 @@ TEST_F(GameSceneControllerPrefabTest, TappingTheJobListButtonsOpensAndClosesTheL
     EXPECT_FALSE(ShownAt("CanvasHud/PanelJobList"));
     EXPECT_TRUE(ShownAt("CanvasHud/PanelHud"));
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.2f);
+}
+
+TEST_F(GameSceneControllerPrefabTest, TheSummarysNextJobButtonLeavesForTheWorkshop) {
+    GameController::Instance->ShowPanelJobCompleted();
+    platform::AudioSettings::volume = 0.3f;
+    ASSERT_TRUE(Tap("CanvasHud/PanelJobCompleted/ButtonNextJob"));
+    Frames(1);
+    EXPECT_FALSE(ShownAt("CanvasHud/PanelJobCompleted"));
+    EXPECT_TRUE(ShownAt("CanvasHud/PanelHud"));
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.2f);
+    EXPECT_FLOAT_EQ(platform::AudioSettings::volume, 1.0f);
+    EXPECT_EQ(platform::Prefs::GetString(LoadScene::KEY_NEXT_SCENE_NAME),
+              Constants::SCENE_WORK_SHOP);
+    EXPECT_EQ(ScreenFader::instance->action, ScreenFader::Action::fadeOut);
 }
 
 TEST_F(GameSceneControllerPrefabTest, TappingRefuelOpensThePump) {

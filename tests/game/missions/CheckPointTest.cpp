@@ -6,6 +6,7 @@
 #include "game/cockpit/DashBoard.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
+#include "game/missions/Mission.h"
 #include "game/missions/CheckPointController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
@@ -130,6 +131,71 @@ TEST_F(CheckPointTest, StandingInTheDeliveryVolumePaysOnce) {
     EXPECT_EQ(delivery->stopsReported, 1);
     EXPECT_EQ(UserProfile::GetInstance().availableCache, 1500);
     EXPECT_TRUE(panelJobCompleted->ActiveSelf());
+}
+
+// Re-taking the job switches every checkpoint off, the delivery included, while the truck may
+// be inside it or just crossing its edge: that visit must not come back as a stop far away.
+TEST_F(CheckPointTest, ACheckPointSwitchedOffWithTheTruckInsideForgetsTheVisit) {
+    struct Case {
+        const char* name;
+        int framesInside;  // 2: the enter delay still pending; 10: the truck noticed
+    };
+    for (const Case& c : {Case{"pending", 2}, Case{"noticed", 10}}) {
+        SCOPED_TRACE(c.name);
+        Place({-20, 1, 0});
+        Frames(2);
+        missions->Setup();
+        Place({0, 1, 0});
+        Frames(10);
+        ASSERT_TRUE(delivery->Owner().ActiveSelf());
+        FuelController::truckLoaded = false;
+        Place({0, 1, 50});
+        DashBoard::speedoMeterVelo = 33.0f;
+        Frames(c.framesInside);
+
+        missions->Setup();  // the job taken again from the job list
+        EXPECT_FALSE(delivery->truckOnActiveArea);
+        Place({0, 1, 0});
+        Drive(0.0f, 60);
+        ASSERT_TRUE(FuelController::truckLoaded);
+        ASSERT_TRUE(delivery->Owner().ActiveSelf());
+        EXPECT_FALSE(Paid()) << "paid at the pick-up, 50 m from the delivery";
+        EXPECT_EQ(delivery->stopsReported, 0);
+        EXPECT_FALSE(delivery->panelStopHere->ActiveSelf());
+    }
+}
+
+TEST_F(CheckPointTest, TakingTheJobAgainEmptiesTheTruck) {
+    Place({0, 1, 0});
+    Frames(10);
+    ASSERT_TRUE(FuelController::truckLoaded);
+    missions->StartMission();
+    EXPECT_FALSE(FuelController::truckLoaded) << "a restarted job starts with a loaded truck";
+}
+
+// At each stop the truck copy steps first: an object it switches on and the scene copy
+// switches off ends off. The truck copy also takes its own load off at the delivery.
+TEST_F(CheckPointTest, TheTruckCopyStepsBeforeTheSceneCopy) {
+    SceneObject& shared = runtime.CreateObject("Shared");
+    Mission& truckCopy = cargo->listOfMissions[1];
+    Mission& sceneCopy = missions->missionPack.listOfMissions[1];
+    ASSERT_EQ(truckCopy.missionId, kJobId);
+    for (MissionEvent Mission::*step : {&Mission::onFirstCheckPoint, &Mission::onLastCheckPoint}) {
+        (truckCopy.*step).listOfObjectsToActivate.push_back(&shared);
+        (sceneCopy.*step).listOfObjectsToDeactivate.push_back(&shared);
+    }
+    truckCopy.onLastCheckPoint.listOfObjectsToDeactivate.push_back(truckLoad);
+
+    Place({0, 1, 0});
+    Frames(10);
+    ASSERT_TRUE(FuelController::truckLoaded);
+    EXPECT_FALSE(shared.ActiveSelf()) << "pick-up: the scene copy stepped first";
+    shared.SetActive(true);
+    Place({0, 1, 50});
+    Frames(10);
+    ASSERT_TRUE(Paid());
+    EXPECT_FALSE(shared.ActiveSelf()) << "delivery: the scene copy stepped first";
+    EXPECT_FALSE(truckLoad->ActiveSelf()) << "the truck copy's delivery step did not run";
 }
 
 TEST_F(CheckPointTest, OnlyTheTruckIsNoticed) {

@@ -62,6 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
 // Two waypoints a street apart, and a third far off.
 const std::vector<RoadNode> kStreet = {{{0, 0, 0}}, {{0, 0, 100}}, {{300, 0, 0}}};
 
+TEST(RouteLine, AHiddenMarkerShowsAtTheFirstDestination) {
+    GpsScene scene(kStreet);
+    scene.marker->SetActive(false);
+    const std::vector<Waypoint*> route = {&scene.At(1), &scene.At(0)};
+    RouteCalculator::DrawPath(route);
+    scene.Frame();
+    EXPECT_TRUE(scene.marker->ActiveSelf());
+    EXPECT_EQ(scene.marker->transform.Position(), Vec3(0, -70, 100));
+}
+
 TEST(RouteLine, ASecondRouteReplacesTheFirst) {
     GpsScene scene(kStreet);
     const std::vector<Waypoint*> first = {&scene.At(1), &scene.At(0)};

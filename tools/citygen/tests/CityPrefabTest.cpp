@@ -77,5 +77,26 @@ TEST_F(CityPrefab, TheCalculatorsChildrenAreAllWaypoints) {
     }
 }
 
+TEST_F(CityPrefab, TheGpsMarksItsDestinationOnTheMinimap) {
+    auto* calculator = Group("RouteCalculator").GetComponent<RouteCalculator>();
+    ASSERT_NE(calculator, nullptr);
+    SceneObject* marker = calculator->destinationMapIcon.Get();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->layer, Layers::NameToLayer("Minimap"));
+    EXPECT_NE(marker->GetComponent<platform::MeshRenderer>(), nullptr);
+    EXPECT_FALSE(marker->ActiveSelf()) << "a marker before any route marks nothing";
+
+    runtime.Tick(1.0 / 60.0);
+    const auto& waypoints = Group("RouteCalculator").Children();
+    const SceneObject& from = *waypoints.front();
+    const SceneObject& to = *waypoints[waypoints.size() / 2];
+    ASSERT_TRUE(RouteCalculator::RequestRoute(from.transform.Position(),
+                                              *to.GetComponent<Waypoint>()));
+    EXPECT_TRUE(marker->ActiveInHierarchy());
+    const platform::Vec3 at = to.transform.Position();
+    EXPECT_EQ(marker->transform.Position(),
+              platform::Vec3(at.x, RouteCalculator::kMarkerHeight, at.z));
+}
+
 }  // namespace
 }  // namespace game::citygen
