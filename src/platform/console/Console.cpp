@@ -1,7 +1,9 @@
 // The console's runner and its built-in commands.
 #include "platform/console/Console.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -36,9 +38,19 @@ void DumpObject(const SceneObject& o, int depth, std::ostream& out) {
     for (const auto& child : o.Children()) DumpObject(*child, depth + 1, out);
 }
 
-std::string Shown(const Json& v) { return v.dump(); }
+
+// Whole frames for a count of any size: far past any run's length it is cut, since a
+// double that large does not fit the loop's counter.
+long FrameCount(double frames) {
+    constexpr double kMostFrames = 1e15;
+    return frames >= kMostFrames ? static_cast<long>(kMostFrames) : std::lround(frames);
+}
+
+bool QuitRequested() { return Device::State().quitRequested; }
 
 }  // namespace
+
+std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 CommandLine::CommandLine(std::string text) : text_(std::move(text)) {
     std::size_t i = 0;
@@ -98,11 +110,11 @@ void Console::Frame() {
 }
 
 bool Console::RunFramesUntil(const std::function<bool()>& done, double seconds) {
-    long frames = std::lround(seconds / host_.frameSeconds);
+    const long frames = FrameCount(seconds / host_.frameSeconds);
     for (long i = 0; i < frames; ++i) {
         if (done()) return true;
         Frame();
-        if (Device::State().quitRequested) break;
+        if (QuitRequested()) break;
     }
     return done();
 }
@@ -122,7 +134,7 @@ std::string Console::Substitute(const std::string& line) const {
             out += line[i];
             continue;
         }
-        out += it->second.dump();
+        out += JsonText(it->second);
         i = j - 1;
     }
     return out;
@@ -154,7 +166,7 @@ int Console::RunScript(std::istream& in, const std::string& fileLabel, std::ostr
             out << "ERROR " << fileLabel << ":" << lineNumber << ": " << r.message << std::endl;
             return 2;
         }
-        if (Device::State().quitRequested) break;
+        if (QuitRequested()) break;
     }
     out.flush();
     return 0;
@@ -170,7 +182,8 @@ void Console::AddBuiltins() {
     AddCommand("frames", "frames N", [this](const CommandLine& l, std::ostream&) {
         double n = 0;
         if (l.Count() != 2 || !ParseNumber(l.Word(1), n) || n < 0) return CommandResult::Error("usage: frames N");
-        for (long i = 0; i < static_cast<long>(n); ++i) Frame();
+        const long count = FrameCount(std::floor(n));
+        for (long i = 0; i < count && !QuitRequested(); ++i) Frame();
         return CommandResult::Ok();
     });
     AddCommand("run", "run SECONDS", [this](const CommandLine& l, std::ostream&) {
@@ -224,8 +237,8 @@ void Console::AddBuiltins() {
             if (!stillValid) return CommandResult::Error(error);
         }
         if (!ok) {
-            std::string m = ref + " was " + Shown(actual) + ", expected " + op + " " + Shown(expected);
-            if (waiting) m += " within " + std::to_string(static_cast<int>(seconds)) + " s";
+            std::string m = ref + " was " + JsonText(actual) + ", expected " + op + " " + JsonText(expected);
+            if (waiting) m += Log::Concat(" within ", seconds, " s");
             return CommandResult::Fail(m);
         }
         return CommandResult::Ok();
@@ -240,7 +253,7 @@ void Console::AddBuiltins() {
         Json v;
         std::string error;
         if (!references_.Get(l.Word(1), v, error)) return CommandResult::Error(error);
-        out << l.Word(1) << " = " << v.dump() << "\n";
+        out << l.Word(1) << " = " << JsonText(v) << "\n";
         return CommandResult::Ok();
     });
     AddCommand("call", "call REF", [this](const CommandLine& l, std::ostream& out) {
@@ -249,7 +262,7 @@ void Console::AddBuiltins() {
         Json v;
         std::string error;
         if (!references_.Get(ref, v, error)) return CommandResult::Error(error);
-        out << ref << " = " << v.dump() << "\n";
+        out << ref << " = " << JsonText(v) << "\n";
         return CommandResult::Ok();
     });
     AddCommand("set", "set REF VALUE", [this](const CommandLine& l, std::ostream&) {
@@ -328,7 +341,7 @@ void Console::AddBuiltins() {
                        Json v;
                        std::string error;
                        references_.Get("pref:" + l.Word(2), v, error);
-                       out << "pref:" << l.Word(2) << " = " << v.dump() << "\n";
+                       out << "pref:" << l.Word(2) << " = " << JsonText(v) << "\n";
                        return CommandResult::Ok();
                    }
                    if (l.Count() >= 4 && (verb == "set-int" || verb == "set-float" || verb == "set-string")) {
@@ -342,7 +355,9 @@ void Console::AddBuiltins() {
                        } else if (!ParseNumber(value, n)) {
                            return CommandResult::Error("not a number: " + value);
                        } else if (verb == "set-int") {
-                           if (n != std::floor(n)) return CommandResult::Error("not a whole number: " + value);
+                           if (n != std::floor(n) || n < INT_MIN || n > INT_MAX) {
+                               return CommandResult::Error("not a 32-bit whole number: " + value);
+                           }
                            store->SetInt(key, static_cast<int>(n));
                        } else {
                            store->SetFloat(key, static_cast<float>(n));
@@ -386,7 +401,9 @@ void Console::AddBuiltins() {
     });
     AddCommand("seed", "seed N", [this](const CommandLine& l, std::ostream&) {
         double n = 0;
-        if (l.Count() != 2 || !ParseNumber(l.Word(1), n)) return CommandResult::Error("usage: seed N");
+        if (l.Count() != 2 || !ParseNumber(l.Word(1), n) || n < 0 || n > UINT32_MAX) {
+            return CommandResult::Error("usage: seed N (0 to 4294967295)");
+        }
         runtime_.Seed(static_cast<uint32_t>(n));
         return CommandResult::Ok();
     });

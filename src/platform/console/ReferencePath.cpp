@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "platform/console/Console.h"
 #include "platform/core/Component.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
@@ -120,7 +121,7 @@ bool SetObjectProperty(SceneObject& o, std::string_view name, const Json& v, std
     } else if (name == "localScale") {
         ok = FieldCodec<Vec3>::FromJson(o.transform.localScale, v, ctx);
     } else {
-        error = "cannot set ." + std::string(name) + " to " + v.dump();
+        error = "cannot set ." + std::string(name) + " to " + JsonText(v);
         return false;
     }
     if (!ok) error = "." + std::string(name) + ": " + ctx.error;
