@@ -16,7 +16,9 @@ void QuietLog() {
     (void)done;
 }
 
-std::filesystem::path ContentDir() { return std::filesystem::path(LONGHAUL_SOURCE_DIR) / "content"; }
+std::filesystem::path ContentDir() {
+    return std::filesystem::path(LONGHAUL_SOURCE_DIR) / "content";
+}
 
 std::string AsText(const std::uint8_t* data, std::size_t size) {
     return std::string(reinterpret_cast<const char*>(data), size);

@@ -10,7 +10,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace longhaul::fuzz;
     QuietLog();
-    game::ListOfTextNod table = game::ListOfTextNod::Parse(AsText(data, size), "Localization/Fuzz.json");
+    game::ListOfTextNod table =
+        game::ListOfTextNod::Parse(AsText(data, size), "Localization/Fuzz.json");
     for (const game::TextNod& entry : table.list) (void)game::ToolBox::FormatText(entry.text);
     return 0;
 }

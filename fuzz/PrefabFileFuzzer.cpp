@@ -16,6 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (prefab.is_discarded()) return 0;
     std::string error;
     auto tree = platform::SceneBuild::BuildPrefab(prefab, "prefab 'Fuzz'", error);
-    Require((tree == nullptr) == !error.empty(), "a prefab either fails with a message or gives a tree");
+    Require((tree == nullptr) == !error.empty(),
+            "a prefab either fails with a message or gives a tree");
     return 0;
 }

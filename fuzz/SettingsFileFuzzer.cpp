@@ -1,11 +1,11 @@
 // Fuzzes opening the SQLite settings store on a file of any bytes: reads never fail, a write
 // reads back, and a file that is set aside keeps every byte it had.
+#include <unistd.h>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "FuzzSupport.h"
 #include "platform/settings/SqliteSettingsStore.h"
@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path FreshFolder() {
-    static const fs::path folder = fs::temp_directory_path() / ("longhaul-fuzz-settings-" + std::to_string(::getpid()));
+    static const fs::path folder =
+        fs::temp_directory_path() / ("longhaul-fuzz-settings-" + std::to_string(::getpid()));
     fs::remove_all(folder);
     fs::create_directories(folder);
     return folder;
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         store.SetString("fuzz.key", "written");
         Require(store.GetString("fuzz.key") == "written", "a write reads back");
     }
-    const fs::path aside = folder / (std::string(platform::SqliteSettingsStore::kFileName) + ".corrupt");
+    const fs::path aside =
+        folder / (std::string(platform::SqliteSettingsStore::kFileName) + ".corrupt");
     if (fs::exists(aside)) Require(ReadAll(aside) == bytes, "a file set aside keeps its bytes");
     return 0;
 }

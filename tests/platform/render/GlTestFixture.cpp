@@ -1,35 +1,17 @@
 // Context set-up once per suite; a fresh runtime and renderer per test.
 #include "GlTestFixture.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
+#include "../../sanitizers/PinLoadedLibraries.h"
 #include "platform/core/Device.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderTargetLibrary.h"
 
 namespace platform::test {
-namespace {
-
-// The GL libraries load their driver with the first display and unload it when the display
-// closes at exit; the leak checker then sees the driver's own bookkeeping as lost memory it
-// cannot name, or trips over the thread storage of a library that is gone. Pinned, every
-// library loaded so far stays until the process ends.
-void PinLoadedLibraries() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void*) {
-            if (*info->dlpi_name != '\0') dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-}
-
-}  // namespace
 
 void GlTestFixture::SetUpTestSuite() {
     if (!context) context = EglContext::Create(contextError);
-    PinLoadedLibraries();
+    longhaul_test::PinLoadedLibraries();
 }
 
 void GlTestFixture::SetUp() {
