@@ -51,7 +51,9 @@ bool PngChunksFit(std::span<const uint8_t> bytes) {
 
 // stb copies a JPEG Huffman table's symbols into room for 256 without checking their count,
 // which the table's sixteen length counts can make up to 4080; a JPEG with such a table is
-// refused first. Every FF C4 pair is checked, wherever stb might read a marker from.
+// refused first. Every FF C4 pair is checked, wherever stb might read a marker from, and read
+// as stb reads it: tables follow while the segment's length lasts, and bytes past the end of
+// the data count as 0.
 bool JpegHuffmanTablesFit(std::span<const uint8_t> bytes) {
     // stb takes any run of FF before the start-of-image D8 as fill.
     std::size_t start = 0;
@@ -59,10 +61,10 @@ bool JpegHuffmanTablesFit(std::span<const uint8_t> bytes) {
     if (start == 0 || start >= bytes.size() || bytes[start] != 0xd8) return true;  // not a JPEG
     for (std::size_t marker = start + 1; marker + 4 <= bytes.size(); ++marker) {
         if (bytes[marker] != 0xff || bytes[marker + 1] != 0xc4) continue;
-        const std::size_t end = std::min(bytes.size(), marker + 2 + ((bytes[marker + 2] << 8) | bytes[marker + 3]));
-        for (std::size_t table = marker + 4; table + 17 <= end;) {
+        const std::size_t segmentEnd = marker + 2 + ((bytes[marker + 2] << 8) | bytes[marker + 3]);
+        for (std::size_t table = marker + 4; table < segmentEnd && table < bytes.size();) {
             std::size_t symbols = 0;
-            for (std::size_t i = 1; i <= 16; ++i) symbols += bytes[table + i];
+            for (std::size_t i = table + 1; i <= table + 16 && i < bytes.size(); ++i) symbols += bytes[i];
             if (symbols > 256) return false;
             table += 17 + symbols;
         }

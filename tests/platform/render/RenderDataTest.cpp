@@ -425,10 +425,15 @@ TEST_F(RenderDataTest, UndecodableBytesAreLoggedNotFatal) {
     }
     EXPECT_TRUE(ImageCodec::EncodePng(Bitmap()).empty());
     // The table check refuses only what does not fit: 256 symbols still reach the decoder.
-    for (const auto& [count, refused] : {std::pair{uint8_t{0x12}, true}, std::pair{uint8_t{0x10}, false}}) {
+    // Cut after four counts of 0x60, the table is still too big (found by fuzzing).
+    std::vector<uint8_t> cutShort = JpegWithHuffmanCounts(0x60);
+    cutShort.resize(9 + 4);
+    const std::vector<std::pair<std::vector<uint8_t>, bool>> tables = {
+        {JpegWithHuffmanCounts(0x12), true}, {JpegWithHuffmanCounts(0x10), false}, {cutShort, true}};
+    for (const auto& [jpeg, refused] : tables) {
         Log::Clear();
-        EXPECT_FALSE(ImageCodec::Decode(JpegWithHuffmanCounts(count)).has_value());
-        EXPECT_EQ(Log::Contains("Huffman table"), refused) << int{count};
+        EXPECT_FALSE(ImageCodec::Decode(jpeg).has_value());
+        EXPECT_EQ(Log::Contains("Huffman table"), refused) << jpeg.size();
     }
 }
 
