@@ -17,4 +17,9 @@ bool ParseNumber(const std::string& text, double& out) {
     return !text.empty() && end && *end == '\0' && std::isfinite(out);
 }
 
+long FrameCount(double frames) {
+    constexpr double kMostFrames = 1e15;
+    return frames >= kMostFrames ? static_cast<long>(kMostFrames) : std::lround(frames);
+}
+
 }  // namespace platform

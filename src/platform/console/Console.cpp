@@ -8,11 +8,14 @@
 #include <ostream>
 
 #include "platform/console/BuiltinCommands.h"
+#include "platform/console/CommandParsing.h"
 #include "platform/core/Device.h"
 #include "platform/core/IsoDateTime.h"
 #include "platform/core/Runtime.h"
 
 namespace platform {
+
+std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 CommandLine::CommandLine(std::string text) : text_(std::move(text)) {
     std::size_t i = 0;
@@ -100,8 +103,8 @@ bool Console::RunFramesUntil(const std::function<bool()>& done, const WaitLimit&
     const GameClock& clock = runtime_.Clock();
     const bool onGameTime = limit.unit == WaitLimit::Unit::gameSeconds;
     const double gameEnd = clock.gameTime + limit.amount;
-    const long frames = std::lround(limit.unit == WaitLimit::Unit::frames ? limit.amount
-                                                                           : limit.amount / host_.frameSeconds);
+    const long frames = FrameCount(limit.unit == WaitLimit::Unit::frames ? limit.amount
+                                                                          : limit.amount / host_.frameSeconds);
     // A paused game's clock stands still: a wait on game time gives up after this many frames of it.
     constexpr long kStillFrames = 600;
     long still = 0;
@@ -130,7 +133,7 @@ std::string Console::Substitute(const std::string& line) const {
             out += line[i];
             continue;
         }
-        out += it->second.dump();
+        out += JsonText(it->second);
         i = j - 1;
     }
     return out;

@@ -97,6 +97,12 @@ private:
     std::map<std::string, float, std::less<>> heldAxes_;
 };
 
+// A value as one line of JSON; stored text that is not UTF-8 shows U+FFFD instead of failing.
+std::string JsonText(const Json& value);
+
+// A value as one line of JSON; stored text that is not UTF-8 shows U+FFFD instead of failing.
+std::string JsonText(const Json& value);
+
 // Compares a value with an expectation: == != < <= > >= ~= contains.
 bool CompareValues(const Json& actual, std::string_view op, const Json& expected, bool& ok, std::string& error);
 

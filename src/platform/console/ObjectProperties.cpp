@@ -1,6 +1,7 @@
 // Object properties read from and written to the object's flags and transform.
 #include "platform/console/ObjectProperties.h"
 
+#include "platform/console/Console.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
@@ -44,7 +45,7 @@ bool WriteObjectProperty(SceneObject& o, std::string_view name, const Json& v, s
     } else if (name == "localScale") {
         ok = FieldCodec<Vec3>::FromJson(o.transform.localScale, v, ctx);
     } else {
-        error = "cannot set ." + std::string(name) + " to " + v.dump();
+        error = "cannot set ." + std::string(name) + " to " + JsonText(v);
         return false;
     }
     if (!ok) error = "." + std::string(name) + ": " + ctx.error;

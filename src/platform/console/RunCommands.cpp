@@ -1,10 +1,12 @@
 // Commands that drive the run: scenes, frames, time, the app's lifecycle and the random source.
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 
 #include "platform/console/BuiltinCommands.h"
 #include "platform/console/CommandParsing.h"
 #include "platform/console/Console.h"
+#include "platform/core/Device.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
 
@@ -21,7 +23,8 @@ void AddRunCommands(Console& console) {
     console.AddCommand("frames", "frames N", [&console](const CommandLine& l, std::ostream&) {
         double n = 0;
         if (l.Count() != 2 || !ParseNumber(l.Word(1), n) || n < 0) return CommandResult::Error("usage: frames N");
-        for (long i = 0; i < static_cast<long>(n); ++i) console.Frame();
+        const long count = FrameCount(std::floor(n));
+        for (long i = 0; i < count && !Device::State().quitRequested; ++i) console.Frame();
         return CommandResult::Ok();
     });
     console.AddCommand("run", "run SECONDS | N frames | S game-seconds", [&console](const CommandLine& l, std::ostream&) {
@@ -47,7 +50,9 @@ void AddRunCommands(Console& console) {
     });
     console.AddCommand("seed", "seed N", [&runtime](const CommandLine& l, std::ostream&) {
         double n = 0;
-        if (l.Count() != 2 || !ParseNumber(l.Word(1), n)) return CommandResult::Error("usage: seed N");
+        if (l.Count() != 2 || !ParseNumber(l.Word(1), n) || n < 0 || n > UINT32_MAX) {
+            return CommandResult::Error("usage: seed N (0 to 4294967295)");
+        }
         runtime.Seed(static_cast<uint32_t>(n));
         return CommandResult::Ok();
     });

@@ -1,4 +1,5 @@
 // Commands that read, write, remember and check values by reference, and the stored settings.
+#include <climits>
 #include <cmath>
 #include <ostream>
 
@@ -55,7 +56,7 @@ CommandResult Check(Console& console, const CommandLine& l, bool waiting) {
         if (!stillValid) return CommandResult::Error(error);
     }
     if (ok) return CommandResult::Ok();
-    std::string m = e.ref + " was " + actual.dump() + ", expected " + e.op + " " + e.expected.dump();
+    std::string m = e.ref + " was " + JsonText(actual) + ", expected " + e.op + " " + JsonText(e.expected);
     if (waiting) m += " within " + e.limit.Text();
     return CommandResult::Fail(m);
 }
@@ -76,7 +77,7 @@ CommandResult Pref(Console& console, const CommandLine& l, std::ostream& out) {
         Json v;
         std::string error;
         console.References().Get("pref:" + l.Word(2), v, error);
-        out << "pref:" << l.Word(2) << " = " << v.dump() << "\n";
+        out << "pref:" << l.Word(2) << " = " << JsonText(v) << "\n";
         return CommandResult::Ok();
     }
     if (l.Count() >= 4 && (verb == "set-int" || verb == "set-float" || verb == "set-string")) {
@@ -90,7 +91,9 @@ CommandResult Pref(Console& console, const CommandLine& l, std::ostream& out) {
         } else if (!ParseNumber(value, n)) {
             return CommandResult::Error("not a number: " + value);
         } else if (verb == "set-int") {
-            if (n != std::floor(n)) return CommandResult::Error("not a whole number: " + value);
+            if (n != std::floor(n) || n < INT_MIN || n > INT_MAX) {
+                return CommandResult::Error("not a 32-bit whole number: " + value);
+            }
             store->SetInt(key, static_cast<int>(n));
         } else {
             store->SetFloat(key, static_cast<float>(n));
@@ -113,7 +116,7 @@ void AddValueCommands(Console& console) {
         Json v;
         std::string error;
         if (!refs.Get(l.Word(1), v, error)) return CommandResult::Error(error);
-        out << l.Word(1) << " = " << v.dump() << "\n";
+        out << l.Word(1) << " = " << JsonText(v) << "\n";
         return CommandResult::Ok();
     });
     console.AddCommand("call", "call REF", [&refs](const CommandLine& l, std::ostream& out) {
@@ -122,7 +125,7 @@ void AddValueCommands(Console& console) {
         Json v;
         std::string error;
         if (!refs.Get(ref, v, error)) return CommandResult::Error(error);
-        out << ref << " = " << v.dump() << "\n";
+        out << ref << " = " << JsonText(v) << "\n";
         return CommandResult::Ok();
     });
     console.AddCommand("set", "set REF VALUE", [&refs](const CommandLine& l, std::ostream&) {

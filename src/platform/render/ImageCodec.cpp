@@ -49,6 +49,29 @@ bool PngChunksFit(std::span<const uint8_t> bytes) {
     return false;
 }
 
+// stb copies a JPEG Huffman table's symbols into room for 256 without checking their count,
+// which the table's sixteen length counts can make up to 4080; a JPEG with such a table is
+// refused first. Every FF C4 pair is checked, wherever stb might read a marker from, and read
+// as stb reads it: tables follow while the segment's length lasts, and bytes past the end of
+// the data count as 0.
+bool JpegHuffmanTablesFit(std::span<const uint8_t> bytes) {
+    // stb takes any run of FF before the start-of-image D8 as fill.
+    std::size_t start = 0;
+    while (start < bytes.size() && bytes[start] == 0xff) ++start;
+    if (start == 0 || start >= bytes.size() || bytes[start] != 0xd8) return true;  // not a JPEG
+    for (std::size_t marker = start + 1; marker + 4 <= bytes.size(); ++marker) {
+        if (bytes[marker] != 0xff || bytes[marker + 1] != 0xc4) continue;
+        const std::size_t segmentEnd = marker + 2 + ((bytes[marker + 2] << 8) | bytes[marker + 3]);
+        for (std::size_t table = marker + 4; table < segmentEnd && table < bytes.size();) {
+            std::size_t symbols = 0;
+            for (std::size_t i = table + 1; i <= table + 16 && i < bytes.size(); ++i) symbols += bytes[i];
+            if (symbols > 256) return false;
+            table += 17 + symbols;
+        }
+    }
+    return true;
+}
+
 bool Consistent(const Bitmap& image) {
     return !image.Empty() && image.rgba.size() == static_cast<std::size_t>(image.width) *
                                                       static_cast<std::size_t>(image.height) * 4;
@@ -109,6 +132,10 @@ std::optional<Bitmap> ImageCodec::Decode(std::span<const uint8_t> bytes) {
     const int length = static_cast<int>(bytes.size());
     if (!PngChunksFit(bytes)) {
         Log::Warning("image decoding refused: a PNG chunk runs past the end of the data");
+        return std::nullopt;
+    }
+    if (!JpegHuffmanTablesFit(bytes)) {
+        Log::Warning("image decoding refused: a JPEG Huffman table holds more than 256 symbols");
         return std::nullopt;
     }
     if (!stbi_info_from_memory(bytes.data(), length, &w, &h, &channels)) {

@@ -9,10 +9,6 @@
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Log.h"
 
-// libvorbis leaks its header state when a damaged stream fails to open; that is the
-// library's, and the damaged-file test would otherwise fail every sanitizer run.
-extern "C" const char* __lsan_default_suppressions() { return "leak:vorbis_info_init\n"; }
-
 namespace longhaul_test {
 namespace {
 

@@ -8,6 +8,7 @@
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/console/Console.h"
 #include "platform/core/Behaviour.h"
+#include "platform/core/Device.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -47,6 +48,10 @@ struct Dash : Behaviour {
     void Awake() override { main = this; }
     void OnEnable() override { InvokeRepeating("Count", 1.0f, 1.0f); }
     void Count() { ++seconds; }
+    void Update() override {
+        if (quitAfterFrames > 0 && --quitAfterFrames == 0) Device::Quit();
+    }
+    int quitAfterFrames = 0;
     int Twice(int x) { return 2 * x; }
     static std::string Label(std::string key) { return "#" + key + "#"; }
 };
@@ -314,6 +319,12 @@ TEST_F(ConsoleTest, ExitStatusAndMessages) {
          0, "pref:NAME = \"Pelkan\""},
         {"move /Hud 1 2 3 90\nexpect /Hud/Dash.position ~= [1,2,3]\n", 0, ""},
         {"screenshot a.png\n", 2, "needs the window backend"},
+        // Stored text need not be UTF-8: it shows with replacement characters.
+        {"pref set-string BAD \xff\npref get BAD\n", 0, "pref:BAD = \"\xef\xbf\xbd\""},
+        {"pref set-string BAD \xff\nget pref:BAD\n", 0, "pref:BAD = \"\xef\xbf\xbd\""},
+        {"pref set-string BAD \xff\nexpect pref:BAD == 1\n", 1, "was \"\xef\xbf\xbd\", expected"},
+        {"pref set-int CASH 1e300\n", 2, "not a 32-bit whole number"},
+        {"pref set-int CASH 2147483648\n", 2, "not a 32-bit whole number"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.script), c.status) << c.script << out.str();
@@ -329,6 +340,24 @@ TEST_F(ConsoleTest, UntilRunsFramesOnGameTimeAndGivesUp) {
     EXPECT_NE(out.str().find("within 1 s"), std::string::npos) << out.str();
     EXPECT_EQ(Run("set time.scale 1\nrun 0.5\nframes 30\n"), 0);
     EXPECT_NEAR(Time::UnscaledTime(), 3.0 + 1.0, 0.02);
+}
+
+// Numbers far too large for a frame counter, and a game that quits, both end the wait.
+TEST_F(ConsoleTest, WaitsOfAnyLengthEndWhenTheGameQuits) {
+    const std::vector<std::string> scripts = {
+        "frames 500\n", "frames 1e300\n", "run 1e300\n", "until /Hud/Dash#Dash.gear == 9 1e300\n",
+        "frames 1e300\nprint never\n"};
+    for (const std::string& script : scripts) {
+        dash->quitAfterFrames = 10;
+        const long before = Time::FrameCount();
+        EXPECT_LE(Run(script), 1) << script << out.str();
+        EXPECT_EQ(Time::FrameCount() - before, 10) << script;
+        EXPECT_EQ(out.str().find("never"), std::string::npos) << script;
+        Device::State().quitRequested = false;
+    }
+    EXPECT_EQ(Run("seed -1\n"), 2);
+    EXPECT_EQ(Run("seed 1e300\n"), 2);
+    EXPECT_EQ(Run("seed 4294967295\n"), 0) << out.str();
 }
 
 TEST_F(ConsoleTest, KeysTiltAndAxesReachInput) {

@@ -385,6 +385,17 @@ TEST_F(RenderDataTest, ImagesRoundTripThroughPngAndJpeg) {
     EXPECT_LT(ImageCodec::EncodeJpeg(image, 10).size(), ImageCodec::EncodeJpeg(image, 100).size());
 }
 
+// Fill bytes, the start of an image, and a Huffman table whose sixteen length counts are all
+// `count`, its symbols following.
+std::vector<uint8_t> JpegWithHuffmanCounts(uint8_t count) {
+    const std::size_t length = 2 + 17 + std::size_t{16} * count;
+    std::vector<uint8_t> jpeg = {0xff, 0xff, 0xff, 0xd8, 0xff, 0xc4, static_cast<uint8_t>(length >> 8),
+                                 static_cast<uint8_t>(length & 0xff), 0x00};
+    jpeg.insert(jpeg.end(), 16, count);
+    jpeg.insert(jpeg.end(), std::size_t{16} * count, 0x00);
+    return jpeg;
+}
+
 TEST_F(RenderDataTest, UndecodableBytesAreLoggedNotFatal) {
     // A PNG header that claims 100000 x 100000 pixels must be refused before any allocation.
     const std::vector<uint8_t> hugePng = {0x89, 'P',  'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0,    0, 0,
@@ -400,6 +411,9 @@ TEST_F(RenderDataTest, UndecodableBytesAreLoggedNotFatal) {
         {0x89, 'P', 'N', 'G',  0x0d, 0x0a, 0x1a, 0x0a, 0,   0,   0,   13, 'I', 'H', 'D',
          'R',  0,   0,   0,    32,   0,    0,    0,    32,  8,   6,   0,  0,   0,   0,
          0,    0,   0,   0x7f, 0xff, 0xff, 0xff, 'I',  'D', 'A', 'T', 1,  2,   3},
+        // Found by fuzzing: a JPEG Huffman table of 16 x 18 symbols, past stb's room for 256,
+        // after fill bytes before the start of the image.
+        JpegWithHuffmanCounts(0x12),
         // Found by fuzzing: read as a TGA it claimed a picture of gigabytes.
         {0x5d, 0x00, 0x0a, '{', '"', 's', 'h', 'a', 'd', 'e',
          'r',  '"',  ':',  'r', '"', ':', ' ', '[', 'j', 'j'},
@@ -410,6 +424,17 @@ TEST_F(RenderDataTest, UndecodableBytesAreLoggedNotFatal) {
         EXPECT_TRUE(Log::Contains("image decoding"));
     }
     EXPECT_TRUE(ImageCodec::EncodePng(Bitmap()).empty());
+    // The table check refuses only what does not fit: 256 symbols still reach the decoder.
+    // Cut after four counts of 0x60, the table is still too big (found by fuzzing).
+    std::vector<uint8_t> cutShort = JpegWithHuffmanCounts(0x60);
+    cutShort.resize(9 + 4);
+    const std::vector<std::pair<std::vector<uint8_t>, bool>> tables = {
+        {JpegWithHuffmanCounts(0x12), true}, {JpegWithHuffmanCounts(0x10), false}, {cutShort, true}};
+    for (const auto& [jpeg, refused] : tables) {
+        Log::Clear();
+        EXPECT_FALSE(ImageCodec::Decode(jpeg).has_value());
+        EXPECT_EQ(Log::Contains("Huffman table"), refused) << jpeg.size();
+    }
 }
 
 TEST_F(RenderDataTest, HeadlessCameraPictureIsItsBackground) {

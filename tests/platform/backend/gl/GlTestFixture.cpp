@@ -1,6 +1,7 @@
 // Context set-up once per suite; a fresh runtime and renderer per test.
 #include "GlTestFixture.h"
 
+#include "../../../sanitizers/PinLoadedLibraries.h"
 #include "platform/core/Device.h"
 #include "platform/render/MaterialLibrary.h"
 #include "platform/render/QualitySettings.h"
@@ -10,6 +11,7 @@ namespace platform::test {
 
 void GlTestFixture::SetUpTestSuite() {
     if (!context) context = EglContext::Create(contextError);
+    longhaul_test::PinLoadedLibraries();
 }
 
 void GlTestFixture::SetUp() {

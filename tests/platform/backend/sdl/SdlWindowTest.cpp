@@ -6,16 +6,12 @@
 #include <memory>
 #include <thread>
 
+#include "../../../sanitizers/PinLoadedLibraries.h"
 #include "platform/backend/sdl/SdlMainLoop.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Device.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Time.h"
-
-// SDL's D-Bus link and the GL driver (unloaded before the leak check, so its frames have no
-// names) keep allocations to process exit; the window code's own memory is checked by the
-// suites that need no display.
-extern "C" int __lsan_is_turned_off() { return 1; }
 
 namespace longhaul_test {
 namespace {
@@ -55,7 +51,10 @@ protected:
         };
         for (int attempt = 0; attempt < 10; ++attempt) {
             loop_ = std::make_unique<platform::SdlMainLoop>(*runtime_, options);
-            if (loop_->Open()) return true;
+            if (loop_->Open()) {
+                PinLoadedLibraries();
+                return true;
+            }
             loop_.reset();
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 
+#include "FuzzSupport.h"
 #include "platform/core/Log.h"
 #include "platform/render/ImageCodec.h"
 #include "platform/render/MeshLibrary.h"
@@ -11,11 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     using namespace platform;
-    static const bool quiet = [] {
-        Log::SetConsoleLevel(LogLevel::Error);
-        return true;
-    }();
-    (void)quiet;
+    longhaul::fuzz::QuietLog();
     ImageCodec::Decode(std::span<const uint8_t>(data, size));
     Json j = Json::parse(data, data + size, nullptr, false);
     if (!j.is_discarded()) {
