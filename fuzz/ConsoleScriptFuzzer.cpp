@@ -3,22 +3,19 @@
 // quit, which ends every waiting command and the script.
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <sstream>
 
 #include "FuzzSupport.h"
 #include "game/core/UserProfile.h"
 #include "game/ui/GameBoot.h"
-#include "platform/audio/AudioDevice.h"
+#include "game/ui/GameRuntime.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/console/Console.h"
 #include "platform/console/PhysicsHooks.h"
 #include "platform/console/UiCommands.h"
 #include "platform/core/Device.h"
 #include "platform/core/Runtime.h"
-#include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/MemorySettingsStore.h"
-#include "platform/ui/UiSystem.h"
 
 namespace {
 
@@ -34,11 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game::UserProfile::ResetForTests();
     platform::MemorySettingsStore store;
     platform::Runtime runtime(platform::RuntimeOptions{ContentDir()});
-    runtime.SetSettings(&store);
-    platform::UiSystem::Of(runtime);
-    platform::PhysicsWorld::Ensure(runtime);
-    runtime.AddSystem(std::make_unique<platform::AudioDevice>(platform::AudioDevice::Output::None));
+    game::GameRuntime::Prepare(runtime, store);
     platform::HeadlessBackend backend(runtime);
+    backend.Open();
 
     int frames = 0;
     platform::ConsoleHost host;
@@ -47,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             platform::Device::Quit();
             return;
         }
-        backend.Frame();
+        backend.RunFrame();
     };
     host.bootPersistent = [&runtime] { game::GameBoot::EnsureWholeRunObjects(runtime); };
     platform::Console console(runtime, host);
