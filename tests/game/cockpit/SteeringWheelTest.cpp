@@ -71,6 +71,8 @@ TEST(SteeringWheelReading, InputIsInHundredthsRoundedHalfToEvenAndAngleRoundsDow
         {-1.25f, 500.0f, 0.0f, -2},   {-500.0f, 500.0f, -1.0f, -500},
         {2.5f, 500.0f, 0.0f, 2},      {7.5f, 500.0f, 0.02f, 7},
         {24.9f, 500.0f, 0.05f, 24},   {90.0f, 180.0f, 0.5f, 90},
+        // A wheel without travel steers nowhere rather than to infinity.
+        {10.0f, 0.0f, 0.0f, 10},
     };
     for (const Case& c : cases) {
         SteeringWheel wheel;

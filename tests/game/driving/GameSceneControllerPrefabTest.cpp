@@ -5,6 +5,7 @@
 #include <string>
 
 #include "DrivingSceneFixture.h"
+#include "game/cockpit/VehicleCameraController.h"
 #include "game/core/Constants.h"
 #include "game/ui/LoadScene.h"
 #include "game/ui/Localization.h"
@@ -51,6 +52,13 @@ TEST_F(GameSceneControllerPrefabTest, EverySceneReferenceIsWired) {
         EXPECT_NE(field.target(game, 0), nullptr) << field.name;
     }
     EXPECT_NE(GameController::GetVehicle(), nullptr) << "the truck is placed even without jobs";
+}
+
+TEST_F(GameSceneControllerPrefabTest, TheDriveStartsInTheCabOfTheTruckPlaced) {
+    const VehicleCameraController* rig = GameController::Instance->vehicleCameraController.Get();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->vehicle.Get(), GameController::GetVehicle());
+    EXPECT_EQ(rig->cameraType, VehicleCameraType::first_person);
 }
 
 TEST_F(GameSceneControllerPrefabTest, LabelsAreLocalisedAndTheVersionShows) {

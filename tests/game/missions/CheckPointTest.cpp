@@ -211,6 +211,14 @@ TEST_F(CheckPointTest, OnlyTheTruckIsNoticed) {
     EXPECT_FALSE(FuelController::truckLoaded);
 }
 
+// A truck model whose colliders carry the tag but whose body does not.
+TEST_F(CheckPointTest, ATaggedColliderIsTheTruckWhateverItsBodysTag) {
+    truck->tag = "Untagged";
+    Place({0, 1, 0});
+    Frames(10);
+    EXPECT_TRUE(FuelController::truckLoaded);
+}
+
 TEST_F(CheckPointTest, LeavingHidesTheSignAndEndsTheVisit) {
     Place({0, 1, 0});
     DashBoard::speedoMeterVelo = 30.0f;

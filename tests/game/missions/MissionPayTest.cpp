@@ -91,6 +91,25 @@ TEST_F(MissionPayTest, WithoutATruckOrAControllerTheJobStillPays) {
     EXPECT_FALSE(panelJobCompleted->ActiveSelf());
 }
 
+TEST_F(MissionPayTest, AWrongTruckWithoutACargoListPaysNoPenalty) {
+    MissionController& jobs = Missions(2000, VehicleType::brunex);
+    Truck("Pelkan", 0.25f);
+    runtime.Destroy(*cargo);
+    Frames(1);
+    jobs.StartMission();
+    jobs.FinishMission();
+    EXPECT_EQ(Cash(), 2000);
+}
+
+TEST_F(MissionPayTest, ADeliveryWithNoJobInTheListPaysNothing) {
+    MissionController& jobs = Missions(2000);
+    jobs.missionPack.listOfMissions.clear();
+    jobs.StartMission();
+    jobs.FinishMission();
+    EXPECT_EQ(Cash(), 0);
+    EXPECT_FALSE(panelJobCompleted->ActiveSelf());
+}
+
 TEST_F(MissionPayTest, TheCompletionBadgeBelongsToTheTruckThatDidTheJob) {
     MissionController& jobs = Missions();
     platform::SceneObject& badge = runtime.CreateObject("ImageJobCompleted");

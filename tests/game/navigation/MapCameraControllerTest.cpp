@@ -79,9 +79,12 @@ TEST_F(MapCamera, StaysWhereItIsWithoutATruck) {
 }
 
 TEST(MapCameraHeading, ATruckOnItsRoofFacesNorthInsteadOfNowhere) {
-    const platform::Quat onRoof = platform::QuatFromEulerDegrees(Vec3(180, 0, 0));
-    const platform::Quat heading = MapCameraController::Heading(onRoof);
-    EXPECT_TRUE(Near(heading * Vec3(0, 0, 1), Vec3(0, 0, 1)));
+    // Built from angles the quaternion keeps a rounding error of heading; exactly it has none.
+    for (const platform::Quat& onRoof :
+         {platform::QuatFromEulerDegrees(Vec3(180, 0, 0)), platform::Quat(0, 1, 0, 0)}) {
+        const platform::Quat heading = MapCameraController::Heading(onRoof);
+        EXPECT_TRUE(Near(heading * Vec3(0, 0, 1), Vec3(0, 0, 1)));
+    }
 }
 
 }  // namespace

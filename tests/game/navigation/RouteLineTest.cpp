@@ -92,6 +92,7 @@ TEST(RouteLine, HidePathRemovesTheLineAndKeepsDistanceAndMarker) {
     const std::vector<Waypoint*> route = {&scene.At(1), &scene.At(0)};
     RouteCalculator::DrawPath(route);
     RouteCalculator::HidePath();
+    EXPECT_FALSE(scene.calculator->routeLineObject) << "still names the line being destroyed";
     scene.Frame();
 
     EXPECT_THAT(scene.Lines(), IsEmpty());
