@@ -20,10 +20,10 @@
 #include "platform/console/PhysicsHooks.h"
 #include "platform/console/UiCommands.h"
 #include "platform/core/Device.h"
-#include "platform/culture/CultureFormat.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/culture/CultureFormat.h"
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
@@ -52,7 +52,8 @@ void DescribeDevice(const LaunchOptions& o) {
 // driving scene.
 bool OpenFirstScene(platform::Runtime& runtime, const LaunchOptions& options) {
     game::GameBoot::EnsureWholeRunObjects(runtime);
-    return runtime.LoadSceneNow(options.demo ? game::Constants::SCENE_GAME_PLAY : options.firstScene);
+    return runtime.LoadSceneNow(options.demo ? game::Constants::SCENE_GAME_PLAY
+                                             : options.firstScene);
 }
 
 int RunScript(platform::Console& console, const std::string& script) {
@@ -68,17 +69,19 @@ int RunScript(platform::Console& console, const std::string& script) {
 void AddAudioValues(platform::Console& console) {
     using platform::AudioSettings;
     using platform::Json;
-    console.References().AddNamedValue(
-        "audio.volume", {[] { return Json(AudioSettings::volume); },
-                         [](const Json& v, std::string& error) {
-                             if (!v.is_number()) return error = "audio.volume is a number", false;
-                             AudioSettings::volume = v.get<float>();
-                             return true;
-                         }});
+    console.References().AddNamedValue("audio.volume",
+                                       {[] { return Json(AudioSettings::volume); },
+                                        [](const Json& v, std::string& error) {
+                                            if (!v.is_number())
+                                                return error = "audio.volume is a number", false;
+                                            AudioSettings::volume = v.get<float>();
+                                            return true;
+                                        }});
     console.References().AddNamedValue(
         "audio.paused", {[] { return Json(AudioSettings::pause); },
                          [](const Json& v, std::string& error) {
-                             if (!v.is_boolean()) return error = "audio.paused is true or false", false;
+                             if (!v.is_boolean())
+                                 return error = "audio.paused is true or false", false;
                              AudioSettings::pause = v.get<bool>();
                              return true;
                          }});
@@ -90,7 +93,8 @@ struct GameConsole {
         host.bootPersistent = [&runtime] { game::GameBoot::EnsureWholeRunObjects(runtime); };
         return host;
     }
-    GameConsole(platform::Runtime& runtime, platform::ConsoleHost host) : console(runtime, WithBoot(runtime, host)) {
+    GameConsole(platform::Runtime& runtime, platform::ConsoleHost host)
+        : console(runtime, WithBoot(runtime, host)) {
         platform::AddUiCommands(console);
         platform::AddPhysicsHooks(console);
         AddAudioValues(console);
@@ -108,7 +112,8 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     Log::OpenFile(dataDir / "longhaul.log");
     DescribeDevice(options);
 
-    platform::SqliteSettingsStore store(dataDir / std::string(platform::SqliteSettingsStore::kFileName));
+    platform::SqliteSettingsStore store(dataDir /
+                                        std::string(platform::SqliteSettingsStore::kFileName));
     platform::RuntimeOptions runtimeOptions;
     runtimeOptions.contentDir = platform::Resources::FindContentDir(executable, options.contentDir);
     platform::Runtime runtime(runtimeOptions);

@@ -11,12 +11,18 @@ namespace longhaul {
 std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
     CLI::App app{"Longhaul: drive delivery jobs through the city."};
     app.add_flag("--headless", o.headless, "Run without a window or sound (tests, automation)");
-    app.add_option("--script", o.script, "Run an automation script (FILE, or - for standard input); see docs/automation.md");
-    app.add_option("--data-dir", o.dataDir, "Folder for settings, log and screenshots (default: $XDG_DATA_HOME/longhaul)");
-    app.add_option("--content-dir", o.contentDir, "Folder holding the game's content/ (default: beside the binary or the source tree)");
+    app.add_option(
+        "--script", o.script,
+        "Run an automation script (FILE, or - for standard input); see docs/automation.md");
+    app.add_option("--data-dir", o.dataDir,
+                   "Folder for settings, log and screenshots (default: $XDG_DATA_HOME/longhaul)");
+    app.add_option(
+        "--content-dir", o.contentDir,
+        "Folder holding the game's content/ (default: beside the binary or the source tree)");
     app.add_option("--language", o.language, "Language of the game's texts instead of the system's")
         ->check(CLI::IsMember({"en", "pt"}));
-    app.add_option("--platform", o.platform, "Act as a desktop or a phone (the mouse becomes a finger, tilt steering)")
+    app.add_option("--platform", o.platform,
+                   "Act as a desktop or a phone (the mouse becomes a finger, tilt steering)")
         ->check(CLI::IsMember({"desktop", "phone"}));
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(320, 16384));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(240, 16384));

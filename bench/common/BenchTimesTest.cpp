@@ -113,9 +113,8 @@ TEST(BenchTimes, KeysRowsByNameAndArgumentsWithoutTheirSettings) {
 
 TEST(BenchTimes, RatioOfTwoBenchmarksFromTheirMedians) {
     BenchTimes times;
-    std::vector<Row> reference = Concat(std::vector{AggregateRow("mean", 1e-3),
-                                                    AggregateRow("median", 4e-3),
-                                                    AggregateRow("cv", 0.5)});
+    std::vector<Row> reference = Concat(std::vector{
+        AggregateRow("mean", 1e-3), AggregateRow("median", 4e-3), AggregateRow("cv", 0.5)});
     for (Row& row : reference) row.run_name.function_name = "BareBulletVehicles";
     for (const Row& row : Concat(Aggregates(), reference)) times.Add(row);
 

@@ -11,7 +11,6 @@ namespace bench {
 // `printRatios`. With repetitions, the repetitions of all benchmarks run shuffled (unless the
 // command line says otherwise), so a benchmark and its reference share the machine's load.
 // Returns the exit code.
-int RunWithRatios(int argc, char** argv,
-                  const std::function<void(const BenchTimes&)>& printRatios);
+int RunWithRatios(int argc, char** argv, const std::function<void(const BenchTimes&)>& printRatios);
 
 }  // namespace bench

@@ -24,7 +24,10 @@ struct Prop : Behaviour {
 };
 
 LONGHAUL_REGISTER_TYPE(Prop) {
-    type.Base<Behaviour>().Field("weight", &Prop::weight).Field("offset", &Prop::offset).Field("anchor", &Prop::anchor);
+    type.Base<Behaviour>()
+        .Field("weight", &Prop::weight)
+        .Field("offset", &Prop::offset)
+        .Field("anchor", &Prop::anchor);
 }
 
 namespace {
@@ -39,16 +42,20 @@ std::filesystem::path ContentDir() {
         Json objects = Json::array();
         // 100 blocks of 99 props, each prop pointing at its block.
         for (int b = 0; b < kObjects / 100; ++b) {
-            Json block = {{"id", "block" + std::to_string(b)}, {"name", "Block" + std::to_string(b)},
+            Json block = {{"id", "block" + std::to_string(b)},
+                          {"name", "Block" + std::to_string(b)},
                           {"transform", {{"position", {b * 10.0, 0, 0}}}}};
             Json children = Json::array();
             for (int i = 0; i < 99; ++i) {
-                children.push_back({{"name", "Prop" + std::to_string(i)},
-                                    {"transform", {{"position", {0, 0, i * 2.0}}, {"euler", {0, i * 3.0, 0}}}},
-                                    {"components", Json::array({{{"type", "Prop"},
-                                                                 {"fields", {{"weight", i * 1.5},
-                                                                             {"offset", {1, 2, 3}},
-                                                                             {"anchor", {{"ref", "block" + std::to_string(b)}}}}}}})}});
+                children.push_back(
+                    {{"name", "Prop" + std::to_string(i)},
+                     {"transform", {{"position", {0, 0, i * 2.0}}, {"euler", {0, i * 3.0, 0}}}},
+                     {"components",
+                      Json::array({{{"type", "Prop"},
+                                    {"fields",
+                                     {{"weight", i * 1.5},
+                                      {"offset", {1, 2, 3}},
+                                      {"anchor", {{"ref", "block" + std::to_string(b)}}}}}}})}});
             }
             block["children"] = children;
             objects.push_back(block);
@@ -84,13 +91,15 @@ void BM_LoadScene(benchmark::State& state) {
 
 void BM_InstantiatePrefab(benchmark::State& state) {
     std::filesystem::path dir = ContentDir();
-    Json prefab = {{"name", "Crate"}, {"components", Json::array({{{"type", "Prop"}, {"fields", {{"weight", 2}}}}})},
+    Json prefab = {{"name", "Crate"},
+                   {"components", Json::array({{{"type", "Prop"}, {"fields", {{"weight", 2}}}}})},
                    {"children", Json::array({{{"name", "Lid"}}})}};
     std::ofstream(dir / "resources" / "Crate.json") << prefab.dump();
     Runtime runtime(RuntimeOptions{dir});
     for (auto _ : state) {
         runtime.NewScene("Empty");
-        for (int i = 0; i < kObjects / 2; ++i) benchmark::DoNotOptimize(runtime.Instantiate("Crate"));
+        for (int i = 0; i < kObjects / 2; ++i)
+            benchmark::DoNotOptimize(runtime.Instantiate("Crate"));
     }
     state.counters["objects"] = kObjects;
 }

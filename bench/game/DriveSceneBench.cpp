@@ -109,6 +109,4 @@ void PrintSummary(const bench::BenchTimes& times) {
 }  // namespace
 }  // namespace game
 
-int main(int argc, char** argv) {
-    return bench::RunWithRatios(argc, argv, game::PrintSummary);
-}
+int main(int argc, char** argv) { return bench::RunWithRatios(argc, argv, game::PrintSummary); }

@@ -22,8 +22,7 @@ std::vector<std::pair<std::size_t, std::size_t>> Links(const RoadGraph& graph) {
 
 }  // namespace
 
-BglRoute::BglRoute(const RoadGraph& graph)
-    : predecessor_(graph.Size()), distance_(graph.Size()) {
+BglRoute::BglRoute(const RoadGraph& graph) : predecessor_(graph.Size()), distance_(graph.Size()) {
     const auto links = Links(graph);
     graph_ = Graph(boost::edges_are_sorted, links.begin(), links.end(), graph.Size());
 }

@@ -69,8 +69,7 @@ struct City {
         };
         RouteSearch search;
         const auto add = [&](const char* family, glm::vec3 truck, WaypointId destination) {
-            const WaypointId start =
-                index.Nearest(truck, search.NodesReaching(graph, destination));
+            const WaypointId start = index.Nearest(truck, search.NodesReaching(graph, destination));
             requests[family].push_back({truck, destination, start});
         };
         for (int i = 0; i < kRequests; ++i) {
@@ -121,15 +120,18 @@ void RegisterAll() {
         for (const Family& kind : kFamilies) {
             const std::string family = kind.name;
             benchmark::RegisterBenchmark(
-                Name("RouteRequest", family, size).c_str(), [=](benchmark::State& state) {
+                Name("RouteRequest", family, size).c_str(),
+                [=](benchmark::State& state) {
                     const City& city = CityOf(size);
                     RouteSearch search;
                     RunRequests(state, city, family, [&](const Request& r) {
                         return search.PlanRoute(city.graph, city.index, r.truck, r.destination);
                     });
-                })->Unit(benchmark::kMicrosecond);
+                })
+                ->Unit(benchmark::kMicrosecond);
             benchmark::RegisterBenchmark(
-                Name("BglRequest", family, size).c_str(), [=](benchmark::State& state) {
+                Name("BglRequest", family, size).c_str(),
+                [=](benchmark::State& state) {
                     const City& city = CityOf(size);
                     RouteSearch search;
                     BglRoute bgl = city.bgl;
@@ -138,19 +140,23 @@ void RegisterAll() {
                         bgl.Search(city.index.Nearest(r.truck, reaching));
                         return bgl.RouteTo(r.destination);
                     });
-                })->Unit(benchmark::kMicrosecond);
-            benchmark::RegisterBenchmark(
-                Name("BglDijkstra", family, size).c_str(), [=](benchmark::State& state) {
-                    const City& city = CityOf(size);
-                    BglRoute bgl = city.bgl;
-                    RunRequests(state, city, family, [&](const Request& r) {
-                        bgl.Search(r.start);
-                        return r.start;
-                    });
-                })->Unit(benchmark::kMicrosecond);
+                })
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark(Name("BglDijkstra", family, size).c_str(),
+                                         [=](benchmark::State& state) {
+                                             const City& city = CityOf(size);
+                                             BglRoute bgl = city.bgl;
+                                             RunRequests(state, city, family,
+                                                         [&](const Request& r) {
+                                                             bgl.Search(r.start);
+                                                             return r.start;
+                                                         });
+                                         })
+                ->Unit(benchmark::kMicrosecond);
             if (size <= kind.largestReferenceSize) {
                 benchmark::RegisterBenchmark(
-                    Name("Reference", family, size).c_str(), [=](benchmark::State& state) {
+                    Name("Reference", family, size).c_str(),
+                    [=](benchmark::State& state) {
                         const City& city = CityOf(size);
                         RunRequests(state, city, family, [&](const Request& r) {
                             return city.reference->Request(r.truck, r.destination);
@@ -175,8 +181,7 @@ bool PeersAgree() {
         BglRoute bgl = city.bgl;
         for (const auto& [family, requests] : city.requests) {
             for (const Request& r : requests) {
-                const auto route = search.PlanRoute(city.graph, city.index, r.truck,
-                                                    r.destination);
+                const auto route = search.PlanRoute(city.graph, city.index, r.truck, r.destination);
                 bgl.Search(r.start);
                 const auto peer = bgl.RouteTo(r.destination);
                 if (route.empty() || route.back() != r.start || route.size() != peer.size()) {
@@ -196,14 +201,15 @@ void PrintRatio(const bench::BenchTimes& times, const std::string& peer, const s
     const auto theirs = times.Seconds(name, bench::Clock::Real);
     const auto ratio = times.Ratio(Name("RouteRequest", family, size), name, bench::Clock::Real);
     if (theirs && ratio) {
-        std::printf("  %-12s %12.1f us   route request / %s = %.3g\n", peer.c_str(),
-                    *theirs * 1e6, peer.c_str(), *ratio);
+        std::printf("  %-12s %12.1f us   route request / %s = %.3g\n", peer.c_str(), *theirs * 1e6,
+                    peer.c_str(), *ratio);
     }
 }
 
 void PrintSummary(const bench::BenchTimes& times) {
-    std::printf("Route request against its peers (time per request, ratio < 1: ours faster;\n"
-                "the literal reference runs once even with repetitions)\n");
+    std::printf(
+        "Route request against its peers (time per request, ratio < 1: ours faster;\n"
+        "the literal reference runs once even with repetitions)\n");
     for (const std::size_t size : kSizes) {
         for (const Family& kind : kFamilies) {
             const std::string family = kind.name;

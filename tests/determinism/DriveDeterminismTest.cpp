@@ -158,7 +158,8 @@ TEST(DriveDeterminism, TheGameBinaryDrivesTheSame) {
     std::istringstream lines(printed);
     const std::vector<DriveSample> samples = ReadSamples(lines);
     ASSERT_EQ(samples.size(), static_cast<std::size_t>(kSamples)) << printed;
-    EXPECT_EQ(HashDrive(samples), kGoldenHash) << "the game binary's hash is " << Hex(HashDrive(samples));
+    EXPECT_EQ(HashDrive(samples), kGoldenHash)
+        << "the game binary's hash is " << Hex(HashDrive(samples));
     std::filesystem::remove_all(folder);
 }
 

@@ -12,9 +12,7 @@
 namespace platform::test {
 namespace {
 
-int Luma(Rgb c) {
-    return (299 * c[0] + 587 * c[1] + 114 * c[2]) / 1000;
-}
+int Luma(Rgb c) { return (299 * c[0] + 587 * c[1] + 114 * c[2]) / 1000; }
 
 template <typename F>
 void ForEach(PixelRect r, F f) {
@@ -60,7 +58,8 @@ bool Picture::Holds(PixelRect r) const {
 
 Rgb Picture::Pixel(int x, int y) const {
     const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-                            static_cast<std::size_t>(x)) * 3;
+                            static_cast<std::size_t>(x)) *
+                           3;
     return {rgb_[at], rgb_[at + 1], rgb_[at + 2]};
 }
 

@@ -207,8 +207,8 @@ bool ScreenshotChecker::NoPicture(const std::string& check) {
 
 void ScreenshotChecker::Report(bool passed, const std::string& check, const std::string& measured) {
     if (!passed) ++failures_;
-    out_ << (passed ? "ok   " : "FAIL ") << where_ << " " << pictureName_ << " " << check
-         << ": " << measured << "\n";
+    out_ << (passed ? "ok   " : "FAIL ") << where_ << " " << pictureName_ << " " << check << ": "
+         << measured << "\n";
 }
 
 }  // namespace platform::test

@@ -23,11 +23,10 @@ Json DestinationMarkerObject() {
 
 Json RouteCalculatorObject(const LaneGraph& lanes) {
     Json calculator = prefab::PrefabObject::Group("RouteCalculator");
-    calculator["components"] =
-        Json::array({{{"type", "RouteCalculator"},
-                      {"fields",
-                       {{"material", "CityRouteLine"},
-                        {"destinationMapIcon", {{"ref", kMarkerId}}}}}}});
+    calculator["components"] = Json::array(
+        {{{"type", "RouteCalculator"},
+          {"fields",
+           {{"material", "CityRouteLine"}, {"destinationMapIcon", {{"ref", kMarkerId}}}}}}});
     Json& children = calculator["children"];
     const auto& waypoints = lanes.Waypoints();
     for (std::size_t i = 0; i < waypoints.size(); ++i) {

@@ -22,10 +22,10 @@ constexpr std::array<std::string_view, 5> kDowntownLooks = {
     "CityGlassBlue", "CityConcrete", "CitySteelGrey", "CitySandstone", "CityWhite"};
 constexpr std::array<std::string_view, 6> kResidentialLooks = {
     "CityBrick", "CityCream", "CityTerracotta", "CityWhite", "CitySandstone", "CityOchre"};
-constexpr std::array<std::string_view, 4> kIndustrialLooks = {
-    "CityMetalBlue", "CityConcrete", "CityCream", "CityBrick"};
-constexpr std::array<std::string_view, 3> kCrownLooks = {
-    "CityTreeCrown", "CityTreeCrownDark", "CityTreeCrownLight"};
+constexpr std::array<std::string_view, 4> kIndustrialLooks = {"CityMetalBlue", "CityConcrete",
+                                                              "CityCream", "CityBrick"};
+constexpr std::array<std::string_view, 3> kCrownLooks = {"CityTreeCrown", "CityTreeCrownDark",
+                                                         "CityTreeCrownLight"};
 
 template <std::size_t N>
 std::string_view Pick(CityRandom& random, const std::array<std::string_view, N>& looks) {
@@ -74,15 +74,15 @@ void CityScenery::AddRoads(const StreetPlan& plan) {
         const float top = ring ? kRingTop : kStreetTop;
         // Past both centres by half a width, so junctions and corners are paved.
         const float span = length + road.width;
-        roads_["children"].push_back(PrefabObjects::Make(
-            {.name = ring ? "Ring Road" : "Street",
-             .layer = "Road",
-             .centre = {mid.x, top - kRoadThickness * 0.5f, mid.y},
-             .scale = alongX ? glm::vec3(span, kRoadThickness, road.width)
-                             : glm::vec3(road.width, kRoadThickness, span),
-             .material = ring ? "CityAsphaltDark" : "CityAsphalt",
-             .collider = true,
-             .castShadows = false}));
+        roads_["children"].push_back(
+            PrefabObjects::Make({.name = ring ? "Ring Road" : "Street",
+                                 .layer = "Road",
+                                 .centre = {mid.x, top - kRoadThickness * 0.5f, mid.y},
+                                 .scale = alongX ? glm::vec3(span, kRoadThickness, road.width)
+                                                 : glm::vec3(road.width, kRoadThickness, span),
+                                 .material = ring ? "CityAsphaltDark" : "CityAsphalt",
+                                 .collider = true,
+                                 .castShadows = false}));
 
         // The centre line stops where the junction begins.
         const float from = plan.Junctions()[static_cast<std::size_t>(road.from)].clearance;
@@ -91,13 +91,13 @@ void CityScenery::AddRoads(const StreetPlan& plan) {
         const glm::vec2 dir = (b - a) / length;
         const glm::vec2 lineMid = a + dir * (from + lineLength * 0.5f);
         const float lineWidth = ring ? 0.3f : 0.15f;
-        markings_["children"].push_back(PrefabObjects::Make(
-            {.name = "Centre Line",
-             .centre = {lineMid.x, top + kMarkingRise * 0.5f, lineMid.y},
-             .scale = alongX ? glm::vec3(lineLength, kMarkingRise, lineWidth)
-                             : glm::vec3(lineWidth, kMarkingRise, lineLength),
-             .material = ring ? "CityLineYellow" : "CityLineWhite",
-             .castShadows = false}));
+        markings_["children"].push_back(
+            PrefabObjects::Make({.name = "Centre Line",
+                                 .centre = {lineMid.x, top + kMarkingRise * 0.5f, lineMid.y},
+                                 .scale = alongX ? glm::vec3(lineLength, kMarkingRise, lineWidth)
+                                                 : glm::vec3(lineWidth, kMarkingRise, lineLength),
+                                 .material = ring ? "CityLineYellow" : "CityLineWhite",
+                                 .castShadows = false}));
     }
 }
 
@@ -107,13 +107,13 @@ void CityScenery::AddRingTrees(const StreetPlan& plan) {
     const float r = plan.HalfExtent() + 5.0f;
     const float ringCentre = plan.HalfExtent() - StreetPlan::kRingWidth * 0.5f;
     for (float s = -r; s <= r; s += kStep) {
-        const std::array<glm::vec2, 4> spots = {glm::vec2(s, -r), glm::vec2(s, r),
-                                                glm::vec2(-r, s), glm::vec2(r, s)};
+        const std::array<glm::vec2, 4> spots = {glm::vec2(s, -r), glm::vec2(s, r), glm::vec2(-r, s),
+                                                glm::vec2(r, s)};
         for (glm::vec2 at : spots) {
             bool clear = true;
             for (const Junction& j : plan.Junctions()) {
-                const bool onRing = std::max(std::abs(j.position.x), std::abs(j.position.y)) >=
-                                    ringCentre;
+                const bool onRing =
+                    std::max(std::abs(j.position.x), std::abs(j.position.y)) >= ringCentre;
                 if (onRing && glm::length(j.position - at) < kKeepClear + 8.0f) clear = false;
             }
             if (clear && random_.Chance(0.8f)) AddTree(at, random_.Uniform(0.9f, 1.3f), 0.0f);
@@ -232,8 +232,8 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, BlockUse use) {
         return;
     }
     if (use == BlockUse::Residential) {
-        const float height = random_.Chance(0.15f) ? random_.Uniform(18.0f, 28.0f)
-                                                   : random_.Uniform(6.0f, 16.0f);
+        const float height =
+            random_.Chance(0.15f) ? random_.Uniform(18.0f, 28.0f) : random_.Uniform(6.0f, 16.0f);
         AddBuilding(footprint, 0.0f, height, Pick(random_, kResidentialLooks), true);
         return;
     }
@@ -272,21 +272,21 @@ void CityScenery::AddBuilding(const Rect& footprint, float base, float height,
 void CityScenery::AddTree(glm::vec2 at, float size, float ground) {
     const float trunkHeight = 3.0f * size;
     const float crown = 4.2f * size;
-    trees_["children"].push_back(PrefabObjects::Make(
-        {.name = "Tree Trunk",
-         .mesh = "Cylinder",
-         .layer = "Vegetation",
-         .centre = {at.x, ground + trunkHeight * 0.5f, at.y},
-         .scale = {0.35f * size, trunkHeight * 0.5f, 0.35f * size},
-         .material = "CityTreeTrunk",
-         .collider = true}));
-    trees_["children"].push_back(PrefabObjects::Make(
-        {.name = "Tree Crown",
-         .mesh = "Sphere",
-         .layer = "Vegetation",
-         .centre = {at.x, ground + trunkHeight + crown * 0.3f, at.y},
-         .scale = {crown, crown * 0.9f, crown},
-         .material = Pick(random_, kCrownLooks)}));
+    trees_["children"].push_back(
+        PrefabObjects::Make({.name = "Tree Trunk",
+                             .mesh = "Cylinder",
+                             .layer = "Vegetation",
+                             .centre = {at.x, ground + trunkHeight * 0.5f, at.y},
+                             .scale = {0.35f * size, trunkHeight * 0.5f, 0.35f * size},
+                             .material = "CityTreeTrunk",
+                             .collider = true}));
+    trees_["children"].push_back(
+        PrefabObjects::Make({.name = "Tree Crown",
+                             .mesh = "Sphere",
+                             .layer = "Vegetation",
+                             .centre = {at.x, ground + trunkHeight + crown * 0.3f, at.y},
+                             .scale = {crown, crown * 0.9f, crown},
+                             .material = Pick(random_, kCrownLooks)}));
 }
 
 }  // namespace game::citygen

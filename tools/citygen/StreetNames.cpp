@@ -8,9 +8,9 @@ namespace game::citygen {
 namespace {
 
 constexpr std::array<const char*, StreetNames::kLines> kCrossStreets = {
-    "Quarry Road",   "Foundry Street",  "Harbour Road",  "Alder Street",
-    "Linden Street", "Market Street",   "Chestnut Street", "Willow Street",
-    "Mill Road",     "Orchard Street",  "Ridge Road",
+    "Quarry Road",   "Foundry Street", "Harbour Road",    "Alder Street",
+    "Linden Street", "Market Street",  "Chestnut Street", "Willow Street",
+    "Mill Road",     "Orchard Street", "Ridge Road",
 };
 
 std::string Ordinal(int n) {

@@ -120,7 +120,8 @@ void StreetPlan::AddBlocks(const std::vector<float>& xs, const std::vector<float
         for (std::size_t j = 0; j + 1 < zs.size(); ++j) {
             Block block{{xs[i] + street, zs[j] + street}, {xs[i + 1] - street, zs[j + 1] - street}};
             const glm::vec2 centre = (block.min + block.max) * 0.5f;
-            const bool downtown = std::max(std::abs(centre.x), std::abs(centre.y)) < kDowntownRadius;
+            const bool downtown =
+                std::max(std::abs(centre.x), std::abs(centre.y)) < kDowntownRadius;
             if (random.Chance(downtown ? 0.04f : 0.1f)) {
                 block.use = BlockUse::Park;
             } else {

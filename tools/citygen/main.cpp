@@ -20,13 +20,14 @@ int main(int argc, char** argv) {
     std::error_code error;
     std::filesystem::create_directories(outDir, error);
     if (error) {
-        std::cerr << "longhaul_citygen: cannot create " << outDir << ": " << error.message() << '\n';
+        std::cerr << "longhaul_citygen: cannot create " << outDir << ": " << error.message()
+                  << '\n';
         return 1;
     }
     const game::citygen::CityFiles files = game::citygen::CityGenerator::Generate(seed);
     using game::prefab::GeneratedFile;
-    const bool ok = GeneratedFile::Write("longhaul_citygen", outDir / "City.json", files.city) &&
-                    GeneratedFile::Write("longhaul_citygen", outDir / "CityPlaces.json",
-                                         files.places);
+    const bool ok =
+        GeneratedFile::Write("longhaul_citygen", outDir / "City.json", files.city) &&
+        GeneratedFile::Write("longhaul_citygen", outDir / "CityPlaces.json", files.places);
     return ok ? 0 : 1;
 }

@@ -14,8 +14,7 @@ JobFiles JobGenerator::Generate(const std::string& placesText) {
     JobFiles out;
     const std::vector<Job> jobs = JobPlan::Choose(placesText, out.error);
     if (jobs.empty()) return out;
-    out.files.emplace_back("World/Jobs.json",
-                           prefab::PrefabText::Format(JobObjects::Prefab(jobs)));
+    out.files.emplace_back("World/Jobs.json", prefab::PrefabText::Format(JobObjects::Prefab(jobs)));
     out.files.emplace_back("Jobs/SceneMissions.json",
                            prefab::PrefabText::List(JobMissions::SceneCopies(jobs)));
     const auto& trucks = TruckModelTable::kRows;

@@ -26,9 +26,8 @@ constexpr float kPostHeight = 2.8f;
 constexpr glm::vec3 kBoard{1.2f, 0.8f, 0.06f};
 
 Json Yawed(const JobPlace& place) {
-    return {
-        {"position", place.position},
-        {"euler", Json::array({0, kNumbers.Of(static_cast<float>(place.heading)), 0})}};
+    return {{"position", place.position},
+            {"euler", Json::array({0, kNumbers.Of(static_cast<float>(place.heading)), 0})}};
 }
 
 }  // namespace

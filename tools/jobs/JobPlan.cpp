@@ -102,8 +102,8 @@ std::vector<Job> JobPlan::Choose(const std::string& placesText, std::string& err
     for (int i = 0; i < kJobCount; ++i) {
         Job job;
         job.truck = i % truckCount;
-        job.id = "JOB_" + Upper(std::string(trucks[static_cast<std::size_t>(job.truck)].name)) + "_" +
-                 std::to_string(i / truckCount + 1);
+        job.id = "JOB_" + Upper(std::string(trucks[static_cast<std::size_t>(job.truck)].name)) +
+                 "_" + std::to_string(i / truckCount + 1);
         job.spawn = spawns[static_cast<std::size_t>(i) % spawns.size()];
 
         const std::vector<std::size_t> near = ByDistance(stops, job.spawn);

@@ -24,10 +24,10 @@ std::string Kilometres(double metres, char mark) {
 std::string English(const Job& job, const Cargo& cargo, const std::string& truck) {
     const bool vowel = truck.find_first_of("AEIOU") == 0;
     return "Pick up " + cargo.englishLoad + " at " + cargo.englishFrom + " on " +
-           job.pickUp.street + " and take it to " + cargo.englishTo + " at " +
-           job.delivery.street + " and " + job.delivery.crossStreet + " (" +
-           Kilometres(job.metres, '.') + " km in all) with " +
-           (vowel ? "an " : "a ") + truck + " truck.<br>Reward: " + JobTexts::kReward;
+           job.pickUp.street + " and take it to " + cargo.englishTo + " at " + job.delivery.street +
+           " and " + job.delivery.crossStreet + " (" + Kilometres(job.metres, '.') +
+           " km in all) with " + (vowel ? "an " : "a ") + truck +
+           " truck.<br>Reward: " + JobTexts::kReward;
 }
 
 std::string Portuguese(const Job& job, const Cargo& cargo, const std::string& truck) {
@@ -35,13 +35,12 @@ std::string Portuguese(const Job& job, const Cargo& cargo, const std::string& tr
     const auto in = [](const PortugueseNoun& noun) { return noun.feminine ? "na " : "no "; };
     // Every street kind is feminine: "da Rua", "com a Avenida".
     return std::string("Retire ") + (cargo.portugueseLoad.feminine ? "uma " : "um ") +
-           cargo.portugueseLoad.text + " " + in(cargo.portugueseFrom) +
-           cargo.portugueseFrom.text + " da " + PortugueseStreets::Name(job.pickUp.street) +
-           " e leve-" + article(cargo.portugueseLoad) + " até " + article(cargo.portugueseTo) +
-           " " + cargo.portugueseTo.text + " na esquina da " +
+           cargo.portugueseLoad.text + " " + in(cargo.portugueseFrom) + cargo.portugueseFrom.text +
+           " da " + PortugueseStreets::Name(job.pickUp.street) + " e leve-" +
+           article(cargo.portugueseLoad) + " até " + article(cargo.portugueseTo) + " " +
+           cargo.portugueseTo.text + " na esquina da " +
            PortugueseStreets::Name(job.delivery.street) + " com a " +
-           PortugueseStreets::Name(job.delivery.crossStreet) + " (" +
-           Kilometres(job.metres, ',') +
+           PortugueseStreets::Name(job.delivery.crossStreet) + " (" + Kilometres(job.metres, ',') +
            " km no total) com um caminhão " + truck + ".<br>Recompensa: " + JobTexts::kReward;
 }
 

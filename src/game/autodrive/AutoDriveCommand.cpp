@@ -41,8 +41,10 @@ std::optional<double> ParseSeconds(const platform::CommandLine& line) {
 
 // A checkpoint asks for its route a few seconds of game time after it switches on.
 bool RouteRequestPending(const platform::Runtime& runtime) {
-    for (const CheckPointController* checkPoint : runtime.FindObjectsOfType<CheckPointController>()) {
-        if (checkPoint->IsActiveAndEnabled() && checkPoint->IsInvoking("CalculateRoute")) return true;
+    for (const CheckPointController* checkPoint :
+         runtime.FindObjectsOfType<CheckPointController>()) {
+        if (checkPoint->IsActiveAndEnabled() && checkPoint->IsInvoking("CalculateRoute"))
+            return true;
     }
     return false;
 }

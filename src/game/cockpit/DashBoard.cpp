@@ -12,7 +12,6 @@
 
 namespace game {
 
-
 namespace {
 
 // Needles turn clockwise as their value grows.

@@ -53,8 +53,10 @@ LONGHAUL_REGISTER_TYPE(PedalButton) {
         .Field("image", &PedalButton::image)
         .Operation("OnPress", &PedalButton::OnPress)
         // The handlers read nothing of the event, so the console calls them without one.
-        .Operation("OnPointerDown", +[](PedalButton& b) { b.OnPointerDown({}); })
-        .Operation("OnPointerUp", +[](PedalButton& b) { b.OnPointerUp({}); });
+        .Operation(
+            "OnPointerDown", +[](PedalButton& b) { b.OnPointerDown({}); })
+        .Operation(
+            "OnPointerUp", +[](PedalButton& b) { b.OnPointerUp({}); });
 }
 
 }  // namespace game

@@ -23,8 +23,8 @@ public:
 
     // Its object carries the canvas group and the pointer-event trigger.
     platform::Ref<platform::Image> steeringWheel;
-    float maxAngle = 500.0f;        // degrees either way
-    float wheelFreeSpeed = 10.0f;   // degrees per frame back to centre
+    float maxAngle = 500.0f;       // degrees either way
+    float wheelFreeSpeed = 10.0f;  // degrees per frame back to centre
     float centerDeadZoneRadius = 5.0f;
     float defaultAlpha = 0.5f;
     float activeAlpha = 1.0f;

@@ -150,15 +150,15 @@ bool UserProfile::ReadMembers(const Json& record) {
     clean = ReadMember(record, "listOfUnlockedTrucks", "an array", listOfUnlockedTrucks,
                        [&entriesClean](const Json& v) { return AsVehicleList(v, entriesClean); }) &&
             clean;
-    clean = ReadMember(record, "lastMissionId", "a string", lastMissionId,
-                       [](const Json& v) {
-                           return v.is_string() ? std::optional(v.get<std::string>())
-                                                : std::nullopt;
-                       }) &&
-            clean;
-    clean = ReadMember(record, "availableCache", "a 32-bit whole number", availableCache,
-                       AsInt32) &&
-            clean;
+    clean =
+        ReadMember(record, "lastMissionId", "a string", lastMissionId,
+                   [](const Json& v) {
+                       return v.is_string() ? std::optional(v.get<std::string>()) : std::nullopt;
+                   }) &&
+        clean;
+    clean =
+        ReadMember(record, "availableCache", "a 32-bit whole number", availableCache, AsInt32) &&
+        clean;
     return clean && entriesClean;
 }
 

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <string>
 
-#include "game/core/Constants.h"
-#include "game/core/ListOfTruckInfo.h"
-#include "game/core/UserProfile.h"
 #include "game/cockpit/DashBoard.h"
 #include "game/cockpit/SteeringWheel.h"
 #include "game/cockpit/VehicleCameraController.h"
+#include "game/core/Constants.h"
+#include "game/core/ListOfTruckInfo.h"
+#include "game/core/UserProfile.h"
 #include "game/missions/MissionController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
@@ -168,7 +168,8 @@ Mission* GameController::JobForTheDrive(VehicleType truck) {
     const auto madeForTruck = std::find_if(jobs.begin(), jobs.end(), [truck](const Mission& m) {
         return m.compatibleTruckType == truck;
     });
-    const std::string chosen = (madeForTruck != jobs.end() ? *madeForTruck : jobs.front()).missionId;
+    const std::string chosen =
+        (madeForTruck != jobs.end() ? *madeForTruck : jobs.front()).missionId;
     platform::Log::Info("driving scene: the profile names no job here ('", profile.lastMissionId,
                         "'); the drive takes ", chosen);
     profile.lastMissionId = chosen;
@@ -417,8 +418,9 @@ LONGHAUL_REGISTER_TYPE(GameController) {
         .Field("selectedVehicle", &GameController::selectedVehicle)
         .Field("outOfGasExecuted", &GameController::outOfGasExecuted)
         .Field("dateTimePause", &GameController::dateTimePause)
-        .StaticOperation("GetVehicle",
-                         +[] { return platform::Ref<platform::SceneObject>(GameController::GetVehicle()); })
+        .StaticOperation(
+            "GetVehicle",
+            +[] { return platform::Ref<platform::SceneObject>(GameController::GetVehicle()); })
         .Operation("CauculateRoute", &GameController::CauculateRoute)
         .Operation("ShowPanelJobCompleted", &GameController::ShowPanelJobCompleted)
         .Operation("ShowRefuelDialog", &GameController::ShowRefuelDialog)

@@ -53,7 +53,8 @@ public:
     platform::Ref<MissionController> missionController;
     platform::Ref<VehicleCameraController> vehicleCameraController;
     // The player's truck as the vehicle physics simulates it; outlives the scene as none.
-    static constexpr platform::Ref<platform::VehicleController>& carControllerV3 = DriveState::truck;
+    static constexpr platform::Ref<platform::VehicleController>& carControllerV3 =
+        DriveState::truck;
     VehicleType lastSelectedVehicleType = VehicleType::none;
     platform::Ref<platform::SceneObject> selectedVehicle;
     bool outOfGasExecuted = false;

@@ -35,10 +35,13 @@ LONGHAUL_REGISTER_RECORD(MissionsPack) {
     // The console reads the job found as a copy of its record, null when there is none.
     type.Field("listOfMissions", &MissionsPack::listOfMissions)
         .Field("indexOfMission", &MissionsPack::indexOfMission)
-        .Operation("GetCurrentMission", +[](MissionsPack& pack) { return Found(pack.GetCurrentMission()); })
-        .Operation("GetCurrentMission", +[](MissionsPack& pack, std::string missionId) {
-            return Found(pack.GetCurrentMission(missionId));
-        });
+        .Operation(
+            "GetCurrentMission",
+            +[](MissionsPack& pack) { return Found(pack.GetCurrentMission()); })
+        .Operation(
+            "GetCurrentMission", +[](MissionsPack& pack, std::string missionId) {
+                return Found(pack.GetCurrentMission(missionId));
+            });
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@ struct RoadNode {
     WaypointId right = kNoWaypoint;
 };
 
-
 class RoadGraph {
 public:
     RoadGraph() = default;

@@ -167,17 +167,21 @@ LONGHAUL_REGISTER_TYPE(RouteCalculator) {
         .Static("totalDistance", &RouteCalculator::totalDistance)
         .Static("instance", &RouteCalculator::instance)
         .StaticOperation("HidePath", &RouteCalculator::HidePath)
-        .StaticOperation("DrawPath",
-                         +[](WaypointRefs route) { RouteCalculator::DrawPath(Pointers<Waypoint*>(route)); })
-        .StaticOperation("ShortestPath",
-                         +[](platform::Ref<Waypoint> start, platform::Ref<Waypoint> finish) {
-                             if (!start || !finish) return WaypointRefs{};
-                             return Refs(RouteCalculator::ShortestPath(*start, *finish));
-                         })
-        .StaticOperation("GetNearestWaypoint", +[](platform::Vec3 position, WaypointRefs deadStarts) {
-            const auto excluded = Pointers<const Waypoint*>(deadStarts);
-            return platform::Ref<Waypoint>(RouteCalculator::GetNearestWaypoint(position, excluded));
-        });
+        .StaticOperation(
+            "DrawPath",
+            +[](WaypointRefs route) { RouteCalculator::DrawPath(Pointers<Waypoint*>(route)); })
+        .StaticOperation(
+            "ShortestPath",
+            +[](platform::Ref<Waypoint> start, platform::Ref<Waypoint> finish) {
+                if (!start || !finish) return WaypointRefs{};
+                return Refs(RouteCalculator::ShortestPath(*start, *finish));
+            })
+        .StaticOperation(
+            "GetNearestWaypoint", +[](platform::Vec3 position, WaypointRefs deadStarts) {
+                const auto excluded = Pointers<const Waypoint*>(deadStarts);
+                return platform::Ref<Waypoint>(
+                    RouteCalculator::GetNearestWaypoint(position, excluded));
+            });
 }
 
 }  // namespace game

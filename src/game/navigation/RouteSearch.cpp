@@ -91,7 +91,7 @@ std::vector<WaypointId> RouteSearch::ShortestPath(const RoadGraph& graph, Waypoi
 }
 
 std::span<const std::uint8_t> RouteSearch::NodesReaching(const RoadGraph& graph,
-                                                        WaypointId finish) {
+                                                         WaypointId finish) {
     SearchBackward(graph, finish);
     return reaching_;
 }

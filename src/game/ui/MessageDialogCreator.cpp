@@ -85,19 +85,25 @@ void MessageDialogCreator::ShowMessageDialog(const std::string& title, const std
 LONGHAUL_REGISTER_TYPE(MessageDialogCreator) {
     // The console opens the three forms without callbacks or data: the buttons just close.
     type.Static("originalTimeScale", &MessageDialogCreator::originalTimeScale)
-        .StaticOperation("ShowMessageDialog",
-                         +[](std::string title, std::string message, std::string yes, std::string no) {
-                             MessageDialogCreator::ShowMessageDialog(title, message, yes, no, {}, {}, {});
-                         })
-        .StaticOperation("ShowMessageDialog",
-                         +[](std::string title, std::string message, std::string ok) {
-                             MessageDialogCreator::ShowMessageDialog(title, message, ok, {}, {});
-                         })
-        .StaticOperation("ShowMessageDialog", +[](std::string title, std::string message) {
-            MessageDialogCreator::ShowMessageDialog(title, message, {});
-        })
-        .StaticOperation("CreateMessageDialog",
-                         +[] { return platform::Ref<MessageDialog>(MessageDialogCreator::CreateMessageDialog()); });
+        .StaticOperation(
+            "ShowMessageDialog",
+            +[](std::string title, std::string message, std::string yes, std::string no) {
+                MessageDialogCreator::ShowMessageDialog(title, message, yes, no, {}, {}, {});
+            })
+        .StaticOperation(
+            "ShowMessageDialog",
+            +[](std::string title, std::string message, std::string ok) {
+                MessageDialogCreator::ShowMessageDialog(title, message, ok, {}, {});
+            })
+        .StaticOperation(
+            "ShowMessageDialog",
+            +[](std::string title, std::string message) {
+                MessageDialogCreator::ShowMessageDialog(title, message, {});
+            })
+        .StaticOperation(
+            "CreateMessageDialog", +[] {
+                return platform::Ref<MessageDialog>(MessageDialogCreator::CreateMessageDialog());
+            });
 }
 
 }  // namespace game

@@ -19,7 +19,8 @@ std::string ToolBox::FormatText(std::string_view text) {
 }
 
 LONGHAUL_REGISTER_TYPE(ToolBox) {
-    type.StaticOperation("FormatText", +[](std::string text) { return ToolBox::FormatText(text); });
+    type.StaticOperation(
+        "FormatText", +[](std::string text) { return ToolBox::FormatText(text); });
 }
 
 }  // namespace game

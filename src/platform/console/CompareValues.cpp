@@ -31,7 +31,8 @@ bool Near(const Json& a, const Json& b) {
 
 }  // namespace
 
-bool CompareValues(const Json& actual, std::string_view op, const Json& expected, bool& ok, std::string& error) {
+bool CompareValues(const Json& actual, std::string_view op, const Json& expected, bool& ok,
+                   std::string& error) {
     if (op == "==") ok = NumbersEqual(actual, expected);
     else if (op == "!=") ok = !NumbersEqual(actual, expected);
     else if (op == "~=") ok = Near(actual, expected);

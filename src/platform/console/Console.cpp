@@ -15,7 +15,9 @@
 
 namespace platform {
 
-std::string JsonText(const Json& value) { return value.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string JsonText(const Json& value) {
+    return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
 
 CommandLine::CommandLine(std::string text) : text_(std::move(text)) {
     std::size_t i = 0;
@@ -27,7 +29,8 @@ CommandLine::CommandLine(std::string text) : text_(std::move(text)) {
         // `expect #Dash.Twice(1, 2) == 6` have their reference as one word.
         bool quoted = false;
         int depth = 0;
-        for (; i < text_.size() && (quoted || depth > 0 || !std::isspace(static_cast<unsigned char>(text_[i])));
+        for (; i < text_.size() &&
+               (quoted || depth > 0 || !std::isspace(static_cast<unsigned char>(text_[i])));
              ++i) {
             if (quoted && text_[i] == '\\') ++i;
             else if (text_[i] == '"') quoted = !quoted;
@@ -54,7 +57,8 @@ std::string CommandLine::Rest(std::size_t i) const {
 
 Console::Console(Runtime& runtime, ConsoleHost host)
     : runtime_(runtime), host_(std::move(host)), references_(runtime) {
-    references_.AddNamedValue("scene.name", {[this] { return Json(runtime_.ActiveSceneName()); }, {}});
+    references_.AddNamedValue("scene.name",
+                              {[this] { return Json(runtime_.ActiveSceneName()); }, {}});
     references_.AddNamedValue("time.scale", {[] { return Json(Time::TimeScale()); },
                                              [](const Json& v, std::string& error) {
                                                  if (!v.is_number()) {
@@ -66,7 +70,8 @@ Console::Console(Runtime& runtime, ConsoleHost host)
                                              }});
     references_.AddNamedValue("time.game", {[] { return Json(Time::GameTime()); }, {}});
     references_.AddNamedValue("time.frame", {[] { return Json(Time::FrameCount()); }, {}});
-    references_.AddNamedValue("time.local", {[] { return Json(IsoDateTime::FormatLocal(Time::Now())); }, {}});
+    references_.AddNamedValue("time.local",
+                              {[] { return Json(IsoDateTime::FormatLocal(Time::Now())); }, {}});
     AddRunCommands(*this);
     AddValueCommands(*this);
     AddInputCommands(*this);
@@ -103,12 +108,14 @@ bool Console::RunFramesUntil(const std::function<bool()>& done, const WaitLimit&
     const GameClock& clock = runtime_.Clock();
     const bool onGameTime = limit.unit == WaitLimit::Unit::gameSeconds;
     const double gameEnd = clock.gameTime + limit.amount;
-    const long frames = FrameCount(limit.unit == WaitLimit::Unit::frames ? limit.amount
-                                                                          : limit.amount / host_.frameSeconds);
-    // A paused game's clock stands still: a wait on game time gives up after this many frames of it.
+    const long frames = FrameCount(
+        limit.unit == WaitLimit::Unit::frames ? limit.amount : limit.amount / host_.frameSeconds);
+    // A paused game's clock stands still: a wait on game time gives up after this many frames of
+    // it.
     constexpr long kStillFrames = 600;
     long still = 0;
-    for (long i = 0; onGameTime ? clock.gameTime < gameEnd && still < kStillFrames : i < frames; ++i) {
+    for (long i = 0; onGameTime ? clock.gameTime < gameEnd && still < kStillFrames : i < frames;
+         ++i) {
         if (done()) return true;
         const double before = clock.gameTime;
         Frame();
@@ -127,7 +134,9 @@ std::string Console::Substitute(const std::string& line) const {
             continue;
         }
         std::size_t j = i + 1;
-        while (j < line.size() && (std::isalnum(static_cast<unsigned char>(line[j])) || line[j] == '_')) ++j;
+        while (j < line.size() &&
+               (std::isalnum(static_cast<unsigned char>(line[j])) || line[j] == '_'))
+            ++j;
         auto it = variables_.find(line.substr(i + 1, j - i - 1));
         if (j == i + 1 || it == variables_.end()) {
             out += line[i];
@@ -146,7 +155,8 @@ CommandResult Console::RunLine(const std::string& raw, std::ostream& out) {
     }
     CommandLine line(Substitute(text));
     auto it = commands_.find(line.Word(0));
-    if (it == commands_.end()) return CommandResult::Error("unknown command '" + line.Word(0) + "'");
+    if (it == commands_.end())
+        return CommandResult::Error("unknown command '" + line.Word(0) + "'");
     return it->second.handler(line, out);
 }
 

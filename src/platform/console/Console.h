@@ -20,10 +20,10 @@ class SceneObject;
 
 // What a backend lends the console.
 struct ConsoleHost {
-    std::function<void()> frame;          // advance one frame
-    double frameSeconds = 1.0 / 60.0;     // real seconds a frame stands for
+    std::function<void()> frame;       // advance one frame
+    double frameSeconds = 1.0 / 60.0;  // real seconds a frame stands for
     std::function<bool(const std::string& file, std::string& error)> screenshot;  // window only
-    std::function<void()> bootPersistent; // create the objects that live for the whole run
+    std::function<void()> bootPersistent;  // create the objects that live for the whole run
 };
 
 struct CommandResult {
@@ -104,6 +104,7 @@ std::string JsonText(const Json& value);
 std::string JsonText(const Json& value);
 
 // Compares a value with an expectation: == != < <= > >= ~= contains.
-bool CompareValues(const Json& actual, std::string_view op, const Json& expected, bool& ok, std::string& error);
+bool CompareValues(const Json& actual, std::string_view op, const Json& expected, bool& ok,
+                   std::string& error);
 
 }  // namespace platform

@@ -12,6 +12,7 @@ class SceneObject;
 
 // `known` is false for a name that is no object property.
 Json ReadObjectProperty(const SceneObject& object, std::string_view name, bool& known);
-bool WriteObjectProperty(SceneObject& object, std::string_view name, const Json& value, std::string& error);
+bool WriteObjectProperty(SceneObject& object, std::string_view name, const Json& value,
+                         std::string& error);
 
 }  // namespace platform

@@ -25,7 +25,8 @@ struct ConsoleResolver : ReferenceResolver {
 
 }  // namespace
 
-bool AssignAtCursor(Runtime& runtime, const ReferenceCursor& cur, const Json& value, std::string& error) {
+bool AssignAtCursor(Runtime& runtime, const ReferenceCursor& cur, const Json& value,
+                    std::string& error) {
     if (cur.kind != ReferenceCursor::Kind::Value) {
         error = "cannot assign to an object or component";
         return false;

@@ -11,6 +11,7 @@ namespace platform {
 class Runtime;
 struct ReferenceCursor;
 
-bool AssignAtCursor(Runtime& runtime, const ReferenceCursor& cursor, const Json& value, std::string& error);
+bool AssignAtCursor(Runtime& runtime, const ReferenceCursor& cursor, const Json& value,
+                    std::string& error);
 
 }  // namespace platform

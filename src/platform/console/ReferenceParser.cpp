@@ -65,7 +65,8 @@ private:
             } else if (ch == '"') {
                 ++pos_;
                 if (pos_ < text_.size() && stops.find(text_[pos_]) == std::string_view::npos) {
-                    return Fail("unexpected '" + std::string(1, text_[pos_]) + "' after the quoted name " +
+                    return Fail("unexpected '" + std::string(1, text_[pos_]) +
+                                "' after the quoted name " +
                                 std::string(text_.substr(open, pos_ - open)));
                 }
                 return true;
@@ -112,7 +113,8 @@ private:
             if (close == std::string_view::npos) return Fail("unclosed '['");
             std::string indexText(text_.substr(pos_ + 1, close - pos_ - 1));
             pos_ = close + 1;
-            if (indexText.empty() || indexText.find_first_not_of("0123456789") != std::string::npos) {
+            if (indexText.empty() ||
+                indexText.find_first_not_of("0123456789") != std::string::npos) {
                 return Fail("index must be a number: [" + indexText + "]");
             }
             step.kind = ReferenceStep::Kind::Index;

@@ -54,7 +54,8 @@ bool ReferencePath::Set(std::string_view ref, const Json& value, std::string& er
     }
     if (ref.starts_with(kSettingPrefix)) {
         SettingsStore* store = StoreOf(runtime_, error);
-        return store && WriteSetting(*store, std::string(ref.substr(kSettingPrefix.size())), value, error);
+        return store &&
+               WriteSetting(*store, std::string(ref.substr(kSettingPrefix.size())), value, error);
     }
     ReferenceCursor cursor;
     if (!Walk(runtime_, ref, cursor, error)) return false;

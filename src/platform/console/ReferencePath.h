@@ -26,7 +26,9 @@ class ReferencePath {
 public:
     explicit ReferencePath(Runtime& runtime) : runtime_(runtime) {}
 
-    void AddNamedValue(std::string name, NamedValue value) { named_[std::move(name)] = std::move(value); }
+    void AddNamedValue(std::string name, NamedValue value) {
+        named_[std::move(name)] = std::move(value);
+    }
 
     // Reads the value; a missing object or reference reads as null. False with `error` for a
     // reference that cannot mean anything (bad syntax, unknown type, field or operation).

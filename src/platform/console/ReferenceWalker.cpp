@@ -51,8 +51,8 @@ void PointAtRecord(ReferenceCursor& cur, const FieldInfo& field, void* owner) {
 
 // Operations of that name on the type and its bases, those taking as many arguments as given
 // first: overloads are told apart by their count, then by which arguments fit.
-std::vector<const OperationInfo*> Overloads(const TypeInfo& type, std::string_view name, std::size_t argc,
-                                            bool staticOnly) {
+std::vector<const OperationInfo*> Overloads(const TypeInfo& type, std::string_view name,
+                                            std::size_t argc, bool staticOnly) {
     std::vector<const OperationInfo*> fitting, others;
     for (const TypeInfo* t = &type; t; t = t->Base()) {
         for (const OperationInfo& op : t->operations) {
@@ -98,8 +98,12 @@ private:
 
     bool Start(ReferenceCursor& cur) {
         switch (ref_.start) {
-            case ParsedReference::Start::Path: cur = FromObject(runtime_.FindByPath(ref_.name)); return true;
-            case ParsedReference::Start::Name: cur = FromObject(runtime_.FindByName(ref_.name)); return true;
+            case ParsedReference::Start::Path:
+                cur = FromObject(runtime_.FindByPath(ref_.name));
+                return true;
+            case ParsedReference::Start::Name:
+                cur = FromObject(runtime_.FindByName(ref_.name));
+                return true;
             case ParsedReference::Start::Type:
                 if (!KnownType(ref_.name)) return false;
                 cur = FromObject(FindComponentAnywhere(runtime_, ref_.name));
@@ -114,11 +118,13 @@ private:
         bool ok = true;
         if (first->kind == StepKind::Call) {
             auto overloads = Overloads(*type, first->name, first->args.size(), true);
-            if (overloads.empty()) return Fail(type->name + " has no static operation " + first->name);
+            if (overloads.empty())
+                return Fail(type->name + " has no static operation " + first->name);
             ok = Call(cur, overloads, nullptr, type->name, first->args);
         } else {
             const FieldInfo* field = type->FindField(first->name);
-            if (!field || !field->isStatic) return Fail(type->name + " has no static field " + first->name);
+            if (!field || !field->isStatic)
+                return Fail(type->name + " has no static field " + first->name);
             IntoField(cur, *field, nullptr);
         }
         ++at_;
@@ -141,7 +147,8 @@ private:
                 cur.objectProperty = step.name;
                 return true;
             }
-            case StepKind::Call: return Fail("operations belong to components: add #Type before ." + step.name);
+            case StepKind::Call:
+                return Fail("operations belong to components: add #Type before ." + step.name);
             case StepKind::Index: break;
         }
         return Fail("[" + std::to_string(step.index) + "] needs a value before it");
@@ -152,7 +159,8 @@ private:
         const TypeInfo* type = component->Type();
         switch (step.kind) {
             case StepKind::Component: return Fail("#" + step.name + " needs an object before it");
-            case StepKind::Index: return Fail("[" + std::to_string(step.index) + "] needs a value before it");
+            case StepKind::Index:
+                return Fail("[" + std::to_string(step.index) + "] needs a value before it");
             case StepKind::Call: {
                 if (!type) return Fail("component has no reflected type");
                 auto overloads = Overloads(*type, step.name, step.args.size(), false);
@@ -186,8 +194,11 @@ private:
             }
             case StepKind::Member: {
                 cur.pointer /= step.name;
-                cur.value = cur.value.is_object() && cur.value.contains(step.name) ? cur.value[step.name] : Json();
-                const FieldInfo* member = cur.recordType ? cur.recordType->FindField(step.name) : nullptr;
+                cur.value = cur.value.is_object() && cur.value.contains(step.name)
+                                ? cur.value[step.name]
+                                : Json();
+                const FieldInfo* member =
+                    cur.recordType ? cur.recordType->FindField(step.name) : nullptr;
                 if (member && !member->isStatic) PointAtRecord(cur, *member, cur.record);
                 else ForgetRecord(cur);
                 return true;
@@ -195,7 +206,8 @@ private:
             case StepKind::Index: break;
         }
         cur.pointer /= step.index;
-        cur.value = cur.value.is_array() && step.index < cur.value.size() ? cur.value[step.index] : Json();
+        cur.value =
+            cur.value.is_array() && step.index < cur.value.size() ? cur.value[step.index] : Json();
         ForgetRecord(cur);
         return true;
     }
@@ -248,15 +260,16 @@ Component* FindComponentAnywhere(const Runtime& runtime, std::string_view typeNa
     Component* found = nullptr;
     for (bool active : {true, false}) {
         runtime.ForEachLiveObject([&](SceneObject& o) {
-            if (!found && o.ActiveInHierarchy() == active) found = o.GetComponentByTypeName(typeName);
+            if (!found && o.ActiveInHierarchy() == active)
+                found = o.GetComponentByTypeName(typeName);
         });
         if (found) break;
     }
     return found;
 }
 
-bool WalkReference(Runtime& runtime, const ParsedReference& ref, std::string_view text, ReferenceCursor& out,
-                   std::string& error) {
+bool WalkReference(Runtime& runtime, const ParsedReference& ref, std::string_view text,
+                   ReferenceCursor& out, std::string& error) {
     out = ReferenceCursor{};
     return Walker(runtime, ref, text, error).Run(out);
 }
@@ -265,7 +278,8 @@ Json DescribeCursor(const ReferenceCursor& cursor) {
     switch (cursor.kind) {
         case Kind::Null: return nullptr;
         case Kind::Object: return cursor.object->Path();
-        case Kind::Component: return cursor.component->Owner().Path() + "#" + cursor.component->TypeName();
+        case Kind::Component:
+            return cursor.component->Owner().Path() + "#" + cursor.component->TypeName();
         case Kind::Value: return cursor.value;
     }
     return nullptr;

@@ -37,8 +37,8 @@ Component* FindComponentAnywhere(const Runtime& runtime, std::string_view typeNa
 
 // False with `error` when the reference cannot mean anything (an unknown type, field or
 // operation, a call that fails); a missing object leaves the cursor Null.
-bool WalkReference(Runtime& runtime, const ParsedReference& ref, std::string_view text, ReferenceCursor& out,
-                   std::string& error);
+bool WalkReference(Runtime& runtime, const ParsedReference& ref, std::string_view text,
+                   ReferenceCursor& out, std::string& error);
 
 // What a `get` prints for the cursor: the value, or the path of an object or component.
 Json DescribeCursor(const ReferenceCursor& cursor);

@@ -14,7 +14,8 @@ Json ReadSetting(const SettingsStore& store, const std::string& key) {
     return out;
 }
 
-bool WriteSetting(SettingsStore& store, const std::string& key, const Json& value, std::string& error) {
+bool WriteSetting(SettingsStore& store, const std::string& key, const Json& value,
+                  std::string& error) {
     if (value.is_number_integer()) store.SetInt(key, value.get<int>());
     else if (value.is_number()) store.SetFloat(key, value.get<float>());
     else if (value.is_string()) store.SetString(key, value.get<std::string>());

@@ -12,6 +12,7 @@ class SettingsStore;
 
 Json ReadSetting(const SettingsStore& store, const std::string& key);
 // A whole number is stored as an int, another number as a float, null deletes the key.
-bool WriteSetting(SettingsStore& store, const std::string& key, const Json& value, std::string& error);
+bool WriteSetting(SettingsStore& store, const std::string& key, const Json& value,
+                  std::string& error);
 
 }  // namespace platform

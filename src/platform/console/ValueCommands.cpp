@@ -23,7 +23,8 @@ bool ReadExpectation(const CommandLine& l, bool waiting, Expectation& e, std::st
     e.ref = l.Word(1);
     e.op = l.Word(2);
     const std::string valueText = l.Rest(3);
-    if (waiting ? WaitLimit::SplitValue(valueText, e.expected, e.limit) : ParseJsonValue(valueText, e.expected)) {
+    if (waiting ? WaitLimit::SplitValue(valueText, e.expected, e.limit)
+                : ParseJsonValue(valueText, e.expected)) {
         return true;
     }
     error = "not a JSON value: " + valueText;
@@ -31,7 +32,8 @@ bool ReadExpectation(const CommandLine& l, bool waiting, Expectation& e, std::st
 }
 
 CommandResult Check(Console& console, const CommandLine& l, bool waiting) {
-    const char* usage = waiting ? "usage: until REF OP VALUE [LIMIT]" : "usage: expect REF OP VALUE";
+    const char* usage =
+        waiting ? "usage: until REF OP VALUE [LIMIT]" : "usage: expect REF OP VALUE";
     if (l.Count() < 4) return CommandResult::Error(usage);
     Expectation e;
     std::string error;
@@ -39,7 +41,8 @@ CommandResult Check(Console& console, const CommandLine& l, bool waiting) {
     Json actual;
     bool ok = false;
     auto check = [&]() {
-        return console.References().Get(e.ref, actual, error) && CompareValues(actual, e.op, e.expected, ok, error);
+        return console.References().Get(e.ref, actual, error) &&
+               CompareValues(actual, e.op, e.expected, ok, error);
     };
     if (!check()) return CommandResult::Error(error);
     if (waiting && !ok) {
@@ -56,7 +59,8 @@ CommandResult Check(Console& console, const CommandLine& l, bool waiting) {
         if (!stillValid) return CommandResult::Error(error);
     }
     if (ok) return CommandResult::Ok();
-    std::string m = e.ref + " was " + JsonText(actual) + ", expected " + e.op + " " + JsonText(e.expected);
+    std::string m =
+        e.ref + " was " + JsonText(actual) + ", expected " + e.op + " " + JsonText(e.expected);
     if (waiting) m += " within " + e.limit.Text();
     return CommandResult::Fail(m);
 }
@@ -87,7 +91,8 @@ CommandResult Pref(Console& console, const CommandLine& l, std::ostream& out) {
         if (verb == "set-string") {
             Json j;
             // A JSON string is unquoted; anything else is taken as written.
-            store->SetString(key, ParseJsonValue(value, j) && j.is_string() ? j.get<std::string>() : value);
+            store->SetString(
+                key, ParseJsonValue(value, j) && j.is_string() ? j.get<std::string>() : value);
         } else if (!ParseNumber(value, n)) {
             return CommandResult::Error("not a number: " + value);
         } else if (verb == "set-int") {
@@ -100,17 +105,20 @@ CommandResult Pref(Console& console, const CommandLine& l, std::ostream& out) {
         }
         return CommandResult::Ok();
     }
-    return CommandResult::Error("usage: pref set-int|set-float|set-string KEY VALUE, get KEY, delete KEY, clear");
+    return CommandResult::Error(
+        "usage: pref set-int|set-float|set-string KEY VALUE, get KEY, delete KEY, clear");
 }
 
 }  // namespace
 
 void AddValueCommands(Console& console) {
     ReferencePath& refs = console.References();
-    console.AddCommand("until", "until REF OP VALUE [SECONDS | N frames | S game-seconds]",
-                       [&console](const CommandLine& l, std::ostream&) { return Check(console, l, true); });
-    console.AddCommand("expect", "expect REF OP VALUE",
-                       [&console](const CommandLine& l, std::ostream&) { return Check(console, l, false); });
+    console.AddCommand(
+        "until", "until REF OP VALUE [SECONDS | N frames | S game-seconds]",
+        [&console](const CommandLine& l, std::ostream&) { return Check(console, l, true); });
+    console.AddCommand(
+        "expect", "expect REF OP VALUE",
+        [&console](const CommandLine& l, std::ostream&) { return Check(console, l, false); });
     console.AddCommand("get", "get REF", [&refs](const CommandLine& l, std::ostream& out) {
         if (l.Count() != 2) return CommandResult::Error("usage: get REF");
         Json v;
@@ -131,21 +139,24 @@ void AddValueCommands(Console& console) {
     console.AddCommand("set", "set REF VALUE", [&refs](const CommandLine& l, std::ostream&) {
         if (l.Count() < 3) return CommandResult::Error("usage: set REF VALUE");
         Json v;
-        if (!ParseJsonValue(l.Rest(2), v)) return CommandResult::Error("not a JSON value: " + l.Rest(2));
+        if (!ParseJsonValue(l.Rest(2), v))
+            return CommandResult::Error("not a JSON value: " + l.Rest(2));
         std::string error;
         if (!refs.Set(l.Word(1), v, error)) return CommandResult::Error(error);
         return CommandResult::Ok();
     });
-    console.AddCommand("let", "let NAME REF", [&console, &refs](const CommandLine& l, std::ostream&) {
-        if (l.Count() < 3) return CommandResult::Error("usage: let NAME REF");
-        Json v;
-        std::string error;
-        if (!refs.Get(l.Rest(2), v, error)) return CommandResult::Error(error);
-        console.Remember(l.Word(1), v);
-        return CommandResult::Ok();
-    });
-    console.AddCommand("pref", "pref set-int|set-float|set-string KEY VALUE | get KEY | delete KEY | clear",
-                       [&console](const CommandLine& l, std::ostream& out) { return Pref(console, l, out); });
+    console.AddCommand("let", "let NAME REF",
+                       [&console, &refs](const CommandLine& l, std::ostream&) {
+                           if (l.Count() < 3) return CommandResult::Error("usage: let NAME REF");
+                           Json v;
+                           std::string error;
+                           if (!refs.Get(l.Rest(2), v, error)) return CommandResult::Error(error);
+                           console.Remember(l.Word(1), v);
+                           return CommandResult::Ok();
+                       });
+    console.AddCommand(
+        "pref", "pref set-int|set-float|set-string KEY VALUE | get KEY | delete KEY | clear",
+        [&console](const CommandLine& l, std::ostream& out) { return Pref(console, l, out); });
 }
 
 }  // namespace platform

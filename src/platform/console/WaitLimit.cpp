@@ -72,7 +72,10 @@ bool WaitLimit::SplitValue(const std::string& text, Json& value, WaitLimit& limi
 
 std::string WaitLimit::Text() const {
     std::ostringstream out;
-    out << amount << (unit == Unit::frames ? " frames" : unit == Unit::gameSeconds ? " game-seconds" : " s");
+    out << amount
+        << (unit == Unit::frames        ? " frames"
+            : unit == Unit::gameSeconds ? " game-seconds"
+                                        : " s");
     return out.str();
 }
 

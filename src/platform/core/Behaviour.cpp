@@ -19,8 +19,10 @@ void Behaviour::Invoke(std::string_view operation, float delaySeconds) {
     if (Runtime* rt = Runtime::Current()) rt->AddTimer(*this, operation, delaySeconds, -1.0);
 }
 
-void Behaviour::InvokeRepeating(std::string_view operation, float delaySeconds, float repeatSeconds) {
-    if (Runtime* rt = Runtime::Current()) rt->AddTimer(*this, operation, delaySeconds, repeatSeconds);
+void Behaviour::InvokeRepeating(std::string_view operation, float delaySeconds,
+                                float repeatSeconds) {
+    if (Runtime* rt = Runtime::Current())
+        rt->AddTimer(*this, operation, delaySeconds, repeatSeconds);
 }
 
 void Behaviour::CancelInvoke(std::string_view operation) {

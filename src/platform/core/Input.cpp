@@ -32,8 +32,12 @@ void InputState::EndFrame() {
 }
 
 bool Input::GetKey(std::string_view key) { return State().held.contains(std::string(key)); }
-bool Input::GetKeyDown(std::string_view key) { return State().pressedThisFrame.contains(std::string(key)); }
-bool Input::GetKeyUp(std::string_view key) { return State().releasedThisFrame.contains(std::string(key)); }
+bool Input::GetKeyDown(std::string_view key) {
+    return State().pressedThisFrame.contains(std::string(key));
+}
+bool Input::GetKeyUp(std::string_view key) {
+    return State().releasedThisFrame.contains(std::string(key));
+}
 
 float Input::GetAxis(std::string_view axis) {
     const auto& axes = State().axes;

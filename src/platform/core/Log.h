@@ -2,8 +2,8 @@
 #pragma once
 
 #include <filesystem>
-#include <sstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,13 +23,21 @@ public:
 
     // Each argument is streamed in turn: Log::Warning("no scene named ", name).
     template <typename... Args>
-    static void Debug(const Args&... args) { Write(LogLevel::Debug, Concat(args...)); }
+    static void Debug(const Args&... args) {
+        Write(LogLevel::Debug, Concat(args...));
+    }
     template <typename... Args>
-    static void Info(const Args&... args) { Write(LogLevel::Info, Concat(args...)); }
+    static void Info(const Args&... args) {
+        Write(LogLevel::Info, Concat(args...));
+    }
     template <typename... Args>
-    static void Warning(const Args&... args) { Write(LogLevel::Warning, Concat(args...)); }
+    static void Warning(const Args&... args) {
+        Write(LogLevel::Warning, Concat(args...));
+    }
     template <typename... Args>
-    static void Error(const Args&... args) { Write(LogLevel::Error, Concat(args...)); }
+    static void Error(const Args&... args) {
+        Write(LogLevel::Error, Concat(args...));
+    }
 
     template <typename... Args>
     static std::string Concat(const Args&... args) {

@@ -124,7 +124,8 @@ Object* ResolveComponentOrObject(const Json& reference, FieldContext& ctx, std::
         object = ctx.resolver->ResolveObject(reference, ctx.error);
     } else {
         // Without a file's ids (operation arguments), a reference is an absolute object path.
-        const Json& path = reference.is_object() && reference.contains("ref") ? reference["ref"] : reference;
+        const Json& path =
+            reference.is_object() && reference.contains("ref") ? reference["ref"] : reference;
         std::string text = path.is_string() ? path.get<std::string>() : "";
         if (auto hash = text.find('#'); hash != std::string::npos) text.resize(hash);
         Runtime* rt = Runtime::Current();
@@ -153,7 +154,8 @@ Object* ResolveComponentOrObject(const Json& reference, FieldContext& ctx, std::
 Json DescribeReference(const Object* target) {
     if (!target) return nullptr;
     if (auto* o = dynamic_cast<const SceneObject*>(target)) return o->Path();
-    if (auto* c = dynamic_cast<const Component*>(target)) return c->Owner().Path() + "#" + c->TypeName();
+    if (auto* c = dynamic_cast<const Component*>(target))
+        return c->Owner().Path() + "#" + c->TypeName();
     return nullptr;
 }
 

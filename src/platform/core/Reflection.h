@@ -99,7 +99,8 @@ private:
 // ---- value codecs -------------------------------------------------------------------
 
 namespace detail {
-Object* ResolveComponentOrObject(const Json& reference, FieldContext& ctx, std::string_view wantType,
+Object* ResolveComponentOrObject(const Json& reference, FieldContext& ctx,
+                                 std::string_view wantType,
                                  const std::function<Object*(SceneObject&)>& pick);
 Json DescribeReference(const Object* target);
 SceneObject* ObjectOf(Object* o);
@@ -125,8 +126,14 @@ template <>
 struct FieldCodec<bool> {
     static Json ToJson(bool v) { return v; }
     static bool FromJson(bool& out, const Json& j, FieldContext& ctx) {
-        if (j.is_boolean()) { out = j.get<bool>(); return true; }
-        if (j.is_number_integer()) { out = j.get<long long>() != 0; return true; }
+        if (j.is_boolean()) {
+            out = j.get<bool>();
+            return true;
+        }
+        if (j.is_number_integer()) {
+            out = j.get<long long>() != 0;
+            return true;
+        }
         ctx.error = "expected true or false";
         return false;
     }
@@ -136,7 +143,10 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v<T, bool>>> {
     static Json ToJson(T v) { return v; }
     static bool FromJson(T& out, const Json& j, FieldContext& ctx) {
-        if (!j.is_number()) { ctx.error = "expected a number"; return false; }
+        if (!j.is_number()) {
+            ctx.error = "expected a number";
+            return false;
+        }
         if constexpr (std::is_integral_v<T>) {
             // Compared as doubles first so that no value outside T is ever converted.
             double d = j.get<double>();
@@ -174,7 +184,10 @@ template <typename T>
 struct FieldCodec<T, std::enable_if_t<std::is_enum_v<T>>> {
     static Json ToJson(T v) { return static_cast<long long>(v); }
     static bool FromJson(T& out, const Json& j, FieldContext& ctx) {
-        if (!j.is_number_integer()) { ctx.error = "expected an enumeration value (integer)"; return false; }
+        if (!j.is_number_integer()) {
+            ctx.error = "expected an enumeration value (integer)";
+            return false;
+        }
         std::underlying_type_t<T> value{};
         if (!FieldCodec<std::underlying_type_t<T>>::FromJson(value, j, ctx)) return false;
         out = static_cast<T>(value);
@@ -186,7 +199,10 @@ template <>
 struct FieldCodec<std::string> {
     static Json ToJson(const std::string& v) { return v; }
     static bool FromJson(std::string& out, const Json& j, FieldContext& ctx) {
-        if (!j.is_string()) { ctx.error = "expected a string"; return false; }
+        if (!j.is_string()) {
+            ctx.error = "expected a string";
+            return false;
+        }
         out = j.get<std::string>();
         return true;
     }
@@ -207,17 +223,23 @@ bool ReadFloats(float* out, const Json& j, FieldContext& ctx) {
 template <>
 struct FieldCodec<Vec2> {
     static Json ToJson(Vec2 v) { return Json::array({v.x, v.y}); }
-    static bool FromJson(Vec2& out, const Json& j, FieldContext& ctx) { return ReadFloats<2>(&out.x, j, ctx); }
+    static bool FromJson(Vec2& out, const Json& j, FieldContext& ctx) {
+        return ReadFloats<2>(&out.x, j, ctx);
+    }
 };
 template <>
 struct FieldCodec<Vec3> {
     static Json ToJson(Vec3 v) { return Json::array({v.x, v.y, v.z}); }
-    static bool FromJson(Vec3& out, const Json& j, FieldContext& ctx) { return ReadFloats<3>(&out.x, j, ctx); }
+    static bool FromJson(Vec3& out, const Json& j, FieldContext& ctx) {
+        return ReadFloats<3>(&out.x, j, ctx);
+    }
 };
 template <>
 struct FieldCodec<Vec4> {
     static Json ToJson(Vec4 v) { return Json::array({v.x, v.y, v.z, v.w}); }
-    static bool FromJson(Vec4& out, const Json& j, FieldContext& ctx) { return ReadFloats<4>(&out.x, j, ctx); }
+    static bool FromJson(Vec4& out, const Json& j, FieldContext& ctx) {
+        return ReadFloats<4>(&out.x, j, ctx);
+    }
 };
 // Quaternions as [x, y, z, w].
 template <>
@@ -249,7 +271,10 @@ template <typename T>
 struct FieldCodec<Ref<T>> {
     static Json ToJson(const Ref<T>& r) { return detail::DescribeReference(r.Get()); }
     static bool FromJson(Ref<T>& out, const Json& j, FieldContext& ctx) {
-        if (j.is_null()) { out = nullptr; return true; }
+        if (j.is_null()) {
+            out = nullptr;
+            return true;
+        }
         Object* o = detail::ResolveComponentOrObject(j, ctx, "", [](SceneObject& so) -> Object* {
             if constexpr (std::is_same_v<T, SceneObject>) {
                 return &so;
@@ -259,7 +284,10 @@ struct FieldCodec<Ref<T>> {
         });
         if (!o) return false;
         T* t = dynamic_cast<T*>(o);
-        if (!t) { ctx.error = "reference names an object of another type"; return false; }
+        if (!t) {
+            ctx.error = "reference names an object of another type";
+            return false;
+        }
         out = t;
         return true;
     }
@@ -273,7 +301,10 @@ struct FieldCodec<std::vector<T>> {
         return a;
     }
     static bool FromJson(std::vector<T>& out, const Json& j, FieldContext& ctx) {
-        if (!j.is_array()) { ctx.error = "expected an array"; return false; }
+        if (!j.is_array()) {
+            ctx.error = "expected an array";
+            return false;
+        }
         std::vector<T> result(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             if (!FieldCodec<T>::FromJson(result[i], j[i], ctx)) {
@@ -289,7 +320,9 @@ struct FieldCodec<std::vector<T>> {
 // An optional value reads as null while empty; null empties it.
 template <typename T>
 struct FieldCodec<std::optional<T>> {
-    static Json ToJson(const std::optional<T>& v) { return v ? FieldCodec<T>::ToJson(*v) : Json(nullptr); }
+    static Json ToJson(const std::optional<T>& v) {
+        return v ? FieldCodec<T>::ToJson(*v) : Json(nullptr);
+    }
     static bool FromJson(std::optional<T>& out, const Json& j, FieldContext& ctx) {
         if (j.is_null()) {
             out.reset();
@@ -308,8 +341,9 @@ bool RecordFromJson(const TypeInfo& type, void* self, const Json& j, FieldContex
 const TypeInfo& RequireRecordType(std::type_index type);
 
 template <typename T>
-struct FieldCodec<T, std::enable_if_t<std::is_class_v<T> && !IsRef<T>::value && !IsVector<T>::value &&
-                                      !IsOptional<T>::value && !std::is_same_v<T, std::string>>> {
+struct FieldCodec<T,
+                  std::enable_if_t<std::is_class_v<T> && !IsRef<T>::value && !IsVector<T>::value &&
+                                   !IsOptional<T>::value && !std::is_same_v<T, std::string>>> {
     static Json ToJson(const T& v) { return RecordToJson(RequireRecordType(typeid(T)), &v); }
     static bool FromJson(T& out, const Json& j, FieldContext& ctx) {
         return RecordFromJson(RequireRecordType(typeid(T)), &out, j, ctx);
@@ -416,7 +450,9 @@ public:
         };
         if constexpr (detail::RecordAccess<V>::kMaybe) {
             f.recordType = detail::RecordAccess<V>::Type();
-            f.record = [member](void* self) { return detail::RecordAccess<V>::Of(static_cast<T*>(self)->*member); };
+            f.record = [member](void* self) {
+                return detail::RecordAccess<V>::Of(static_cast<T*>(self)->*member);
+            };
         }
         info_.fields.push_back(std::move(f));
         return *this;
@@ -432,7 +468,9 @@ public:
         f.set = [variable](void*, const Json& j, FieldContext& ctx) {
             return FieldCodec<V>::FromJson(*variable, j, ctx);
         };
-        f.target = [variable](const void*, int index) { return detail::RefTarget<V>::Of(*variable, index); };
+        f.target = [variable](const void*, int index) {
+            return detail::RefTarget<V>::Of(*variable, index);
+        };
         if constexpr (detail::RecordAccess<V>::kMaybe) {
             f.recordType = detail::RecordAccess<V>::Type();
             f.record = [variable](void*) { return detail::RecordAccess<V>::Of(*variable); };
@@ -471,7 +509,8 @@ public:
         op.arity = sizeof...(Args);
         op.call = [function](void*, const Json& args, Json& result, std::string& error) {
             auto f = function;
-            return detail::CallWithJson<R>(f, args, result, error, static_cast<std::tuple<Args...>*>(nullptr),
+            return detail::CallWithJson<R>(f, args, result, error,
+                                           static_cast<std::tuple<Args...>*>(nullptr),
                                            std::index_sequence_for<Args...>{});
         };
         info_.operations.push_back(std::move(op));
@@ -485,8 +524,11 @@ private:
         op.name = std::move(name);
         op.arity = sizeof...(Args);
         op.call = [invoker](void* self, const Json& args, Json& result, std::string& error) {
-            auto bound = [&](auto&&... a) -> R { return invoker(self, std::forward<decltype(a)>(a)...); };
-            return detail::CallWithJson<R>(bound, args, result, error, static_cast<std::tuple<Args...>*>(nullptr),
+            auto bound = [&](auto&&... a) -> R {
+                return invoker(self, std::forward<decltype(a)>(a)...);
+            };
+            return detail::CallWithJson<R>(bound, args, result, error,
+                                           static_cast<std::tuple<Args...>*>(nullptr),
                                            std::index_sequence_for<Args...>{});
         };
         info_.operations.push_back(std::move(op));
@@ -523,8 +565,8 @@ bool RegisterType(const char* name, bool isRecord, void (*build)(TypeBuilder<T>&
 // The same for a plain record stored as a JSON object of its fields.
 #define LONGHAUL_REGISTER_RECORD(Type) LONGHAUL_REGISTER_IMPL(Type, true)
 
-#define LONGHAUL_REGISTER_IMPL(Type, isRecord)                                              \
-    static void LonghaulBuild_##Type(::platform::TypeBuilder<Type>& type);                 \
-    [[maybe_unused]] static const bool longhaulRegistered_##Type =                         \
-        ::platform::detail::RegisterType<Type>(#Type, isRecord, &LonghaulBuild_##Type);    \
+#define LONGHAUL_REGISTER_IMPL(Type, isRecord)                                          \
+    static void LonghaulBuild_##Type(::platform::TypeBuilder<Type>& type);              \
+    [[maybe_unused]] static const bool longhaulRegistered_##Type =                      \
+        ::platform::detail::RegisterType<Type>(#Type, isRecord, &LonghaulBuild_##Type); \
     static void LonghaulBuild_##Type([[maybe_unused]] ::platform::TypeBuilder<Type>& type)

@@ -20,7 +20,8 @@ std::map<std::string, Json, std::less<>>& PrefabCache() {
 
 bool LooksLikeContent(const std::filesystem::path& dir) {
     std::error_code ec;
-    return std::filesystem::is_directory(dir / "scenes", ec) && std::filesystem::is_directory(dir / "resources", ec);
+    return std::filesystem::is_directory(dir / "scenes", ec) &&
+           std::filesystem::is_directory(dir / "resources", ec);
 }
 
 // True when `real` lies below `realFolder`; both with every link followed.
@@ -60,7 +61,8 @@ bool Resources::IsConfinedPath(std::string_view path) {
     std::size_t start = 0;
     while (start <= path.size()) {
         std::size_t slash = path.find('/', start);
-        std::string_view part = path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+        std::string_view part = path.substr(
+            start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
         if (part.empty() || part == "." || part == "..") return false;
         if (slash == std::string_view::npos) break;
         start = slash + 1;

@@ -98,7 +98,8 @@ void Runtime::Tick(double realDelta) {
     c.frameCount++;
     c.unscaledDeltaTime = static_cast<float>(realDelta);
     c.unscaledTime += realDelta;
-    float gameDelta = std::min(static_cast<float>(realDelta), Time::kMaximumDeltaTime) * c.timeScale;
+    float gameDelta =
+        std::min(static_cast<float>(realDelta), Time::kMaximumDeltaTime) * c.timeScale;
     c.deltaTime = gameDelta;
     c.gameTime += gameDelta;
 
@@ -144,7 +145,8 @@ void Runtime::ForEachUpdatable(Hook hook) {
     std::size_t count = updatables_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* comp = updatables_[i];
-        if (!comp || !comp->started_ || comp->pendingDestroy_ || !comp->IsActiveAndEnabled()) continue;
+        if (!comp || !comp->started_ || comp->pendingDestroy_ || !comp->IsActiveAndEnabled())
+            continue;
         hook(*comp);
     }
 }
@@ -225,8 +227,12 @@ void Runtime::RunRoutines(bool endOfFrame) {
         bool ready = false;
         switch (w.kind) {
             case WaitKind::None: ready = !endOfFrame; break;
-            case WaitKind::GameSeconds: ready = !endOfFrame && clock_.gameTime >= w.until - 1e-9; break;
-            case WaitKind::RealSeconds: ready = !endOfFrame && clock_.unscaledTime >= w.until - 1e-9; break;
+            case WaitKind::GameSeconds:
+                ready = !endOfFrame && clock_.gameTime >= w.until - 1e-9;
+                break;
+            case WaitKind::RealSeconds:
+                ready = !endOfFrame && clock_.unscaledTime >= w.until - 1e-9;
+                break;
             case WaitKind::NextFrame: ready = !endOfFrame && clock_.frameCount > w.frame; break;
             case WaitKind::EndOfFrame: ready = endOfFrame; break;
         }
@@ -271,13 +277,15 @@ void Runtime::AddTimer(Behaviour& owner, std::string_view operation, double dela
 
 void Runtime::CancelTimers(const Behaviour& owner, std::string_view operation) {
     for (auto& t : timers_) {
-        if (t->owner.Get() == &owner && (operation.empty() || t->operation == operation)) t->cancelled = true;
+        if (t->owner.Get() == &owner && (operation.empty() || t->operation == operation))
+            t->cancelled = true;
     }
 }
 
 bool Runtime::HasTimer(const Behaviour& owner, std::string_view operation) const {
     return std::any_of(timers_.begin(), timers_.end(), [&](const auto& t) {
-        return !t->cancelled && t->owner.Get() == &owner && (operation.empty() || t->operation == operation);
+        return !t->cancelled && t->owner.Get() == &owner &&
+               (operation.empty() || t->operation == operation);
     });
 }
 
@@ -408,9 +416,7 @@ void Runtime::ProcessDestroys() {
     }
 }
 
-void Runtime::CompactLists() {
-    std::erase(updatables_, nullptr);
-}
+void Runtime::CompactLists() { std::erase(updatables_, nullptr); }
 
 // ---- scenes ----------------------------------------------------------------------------
 
@@ -459,7 +465,9 @@ void Runtime::MakeLive(Scene& scene) {
     }
 }
 
-Scene& Runtime::NewScene(std::string name) { return Adopt(std::make_unique<Scene>(std::move(name))); }
+Scene& Runtime::NewScene(std::string name) {
+    return Adopt(std::make_unique<Scene>(std::move(name)));
+}
 
 Scene& Runtime::Adopt(std::unique_ptr<Scene> scene) {
     SwitchTo(std::move(scene));
@@ -593,9 +601,10 @@ SceneObject* Runtime::Instantiate(std::string_view prefabPath, Vec3 position, Qu
 }
 
 void Runtime::ForEachLiveObject(const std::function<void(SceneObject&)>& f) const {
-    for (const auto& scene : scenes_) scene->ForEachObject([&](SceneObject& o) {
-        if (!o.pendingDestroy_) f(o);
-    });
+    for (const auto& scene : scenes_)
+        scene->ForEachObject([&](SceneObject& o) {
+            if (!o.pendingDestroy_) f(o);
+        });
     persistent_->ForEachObject([&](SceneObject& o) {
         if (!o.pendingDestroy_) f(o);
     });
@@ -655,7 +664,9 @@ Component* Runtime::FindComponentByTypeName(std::string_view typeName) const {
 
 // ---- systems and app -------------------------------------------------------------------
 
-void Runtime::AddSystem(std::unique_ptr<RuntimeSystem> system) { systems_.push_back(std::move(system)); }
+void Runtime::AddSystem(std::unique_ptr<RuntimeSystem> system) {
+    systems_.push_back(std::move(system));
+}
 
 void Runtime::ApplicationPause(bool paused) {
     if (appPaused_ == paused) return;

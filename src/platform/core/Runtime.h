@@ -32,9 +32,9 @@ class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
     virtual void BeforeFixedSteps() {}
-    virtual void FixedStep(float /*dt*/) {}      // after the fixed updates of a step
-    virtual void BeforeUpdate() {}                 // after timers, before updates (UI events)
-    virtual void AfterLateUpdate() {}              // layout, audio positions
+    virtual void FixedStep(float /*dt*/) {}  // after the fixed updates of a step
+    virtual void BeforeUpdate() {}           // after timers, before updates (UI events)
+    virtual void AfterLateUpdate() {}        // layout, audio positions
     virtual void OnObjectDestroyed(SceneObject&) {}
 };
 

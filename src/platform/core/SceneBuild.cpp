@@ -17,7 +17,8 @@ namespace {
 
 constexpr int kMaxDepth = 200;
 
-const char* const kObjectKeys[] = {"id", "name", "tag", "layer", "active", "transform", "components", "children"};
+const char* const kObjectKeys[] = {"id",     "name",      "tag",        "layer",
+                                   "active", "transform", "components", "children"};
 const char* const kPrefabKeys[] = {"prefab", "id", "name", "tag", "layer", "active", "transform"};
 const char* const kComponentKeys[] = {"type", "enabled", "fields"};
 

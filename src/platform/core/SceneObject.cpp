@@ -49,7 +49,9 @@ SceneObject* SceneObject::Child(std::size_t index) const {
 }
 
 int SceneObject::SiblingIndex() const {
-    const auto& list = parent_ ? parent_->children_ : OwnerScene() ? OwnerScene()->Roots() : children_;
+    const auto& list = parent_        ? parent_->children_
+                       : OwnerScene() ? OwnerScene()->Roots()
+                                      : children_;
     for (std::size_t i = 0; i < list.size(); ++i) {
         if (list[i].get() == this) return static_cast<int>(i);
     }
@@ -77,7 +79,8 @@ SceneObject* SceneObject::Find(std::string_view path) const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& p) { return p.get() == &child; });
+    auto it = std::find_if(children_.begin(), children_.end(),
+                           [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
     std::unique_ptr<SceneObject> owned = std::move(*it);
     children_.erase(it);

@@ -54,7 +54,9 @@ public:
         Attach(std::move(c));
         return ref;
     }
-    Component& AddComponent(std::unique_ptr<Component> component) { return Attach(std::move(component)); }
+    Component& AddComponent(std::unique_ptr<Component> component) {
+        return Attach(std::move(component));
+    }
 
     template <typename T>
     T* GetComponent() const {

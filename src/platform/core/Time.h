@@ -40,7 +40,6 @@ struct GameClock {
     Time::LocalClock::time_point LocalNow() const;
     void StartLocalClock(Time::LocalClock::time_point start);
 
-
     float timeScale = 1.0f;
     float deltaTime = 0;
     float unscaledDeltaTime = 0;

@@ -31,8 +31,8 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeSceneryShape(Vec3 scale) cons
     if (std::max(half.x, std::max(half.y, half.z)) <= kLargeBoxHalfExtent) return MakeShape(scale);
     btVector3 c[8];
     for (int i = 0; i < 8; ++i) {
-        c[i] = btVector3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y,
-                         i & 4 ? half.z : -half.z);
+        c[i] =
+            btVector3(i & 1 ? half.x : -half.x, i & 2 ? half.y : -half.y, i & 4 ? half.z : -half.z);
     }
     // Two triangles per face, corners indexed by their sign bits (x 1, y 2, z 4).
     constexpr int kFaces[6][4] = {{0, 2, 6, 4}, {1, 5, 7, 3}, {0, 4, 5, 1},
@@ -45,8 +45,6 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeSceneryShape(Vec3 scale) cons
     return std::make_unique<OwnedMeshShape>(std::move(mesh));
 }
 
-LONGHAUL_REGISTER_TYPE(BoxCollider) {
-    type.Base<Collider>().Field("size", &BoxCollider::size);
-}
+LONGHAUL_REGISTER_TYPE(BoxCollider) { type.Base<Collider>().Field("size", &BoxCollider::size); }
 
 }  // namespace platform

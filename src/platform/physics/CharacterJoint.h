@@ -22,17 +22,17 @@ public:
     CharacterJoint();
     ~CharacterJoint() override;
 
-    Ref<RigidBody> connectedBody;  // none joins the body to the world
+    Ref<RigidBody> connectedBody;   // none joins the body to the world
     Vec3 anchor{0, 0, 0};           // in this object's local space
     Vec3 connectedAnchor{0, 0, 0};  // in the connected object's local space
     // Places the connected anchor where the anchor is when the joint is first made.
     bool autoConfigureConnectedAnchor = true;
-    Vec3 axis{1, 0, 0};       // twist axis, local
-    Vec3 swingAxis{0, 1, 0};  // first swing axis, local
+    Vec3 axis{1, 0, 0};         // twist axis, local
+    Vec3 swingAxis{0, 1, 0};    // first swing axis, local
     float lowTwistLimit = -20;  // degrees
     float highTwistLimit = 70;
-    float swing1Limit = 40;  // either way about swingAxis
-    float swing2Limit = 40;  // either way about the third axis
+    float swing1Limit = 40;                                      // either way about swingAxis
+    float swing2Limit = 40;                                      // either way about the third axis
     float breakForce = std::numeric_limits<float>::infinity();   // newtons
     float breakTorque = std::numeric_limits<float>::infinity();  // newton metres
     bool enableCollision = false;  // whether the two joined bodies collide

@@ -50,8 +50,8 @@ void CharacterMover::Move(Vec3 displacement) {
         Vec3 target = position + remaining;
         LayerSweepCallback sweep(ToBt(position), ToBt(target), {Layers::kEverything, false, self},
                                  true);
-        sweep.m_collisionFilterMask = CollisionGroup::kStatic | CollisionGroup::kBody |
-                                      CollisionGroup::kMover;
+        sweep.m_collisionFilterMask =
+            CollisionGroup::kStatic | CollisionGroup::kBody | CollisionGroup::kMover;
         world->Bullet().convexSweepTest(shape, ToBt(position, rotation), ToBt(target, rotation),
                                         sweep);
         if (!sweep.hasHit()) {

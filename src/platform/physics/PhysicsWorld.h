@@ -79,8 +79,8 @@ private:
     std::unique_ptr<TriggerTracker> triggers_;
 
     std::vector<Ref<Collider>> pendingColliders_;
-    std::vector<RigidBody*> bodies_;        // enabled bodies, in the order they came
-    std::vector<CharacterJoint*> joints_;   // enabled joints, in the order they came
+    std::vector<RigidBody*> bodies_;       // enabled bodies, in the order they came
+    std::vector<CharacterJoint*> joints_;  // enabled joints, in the order they came
 };
 
 }  // namespace platform

@@ -29,7 +29,7 @@ public:
     float mass = 1;
     bool isKinematic = false;  // moved by its transform, pushes others, is not pushed
     bool useGravity = true;
-    float drag = 0;            // per second, slows the linear velocity
+    float drag = 0;  // per second, slows the linear velocity
     float angularDrag = 0.05f;
     Vec3 centerOfMass{0, 0, 0};  // in the object's local space
 

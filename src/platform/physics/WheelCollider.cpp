@@ -45,8 +45,8 @@ void WheelCollider::GetWorldPose(Vec3& position, Quat& rotation) const {
     const btWheelInfo* info = Info();
     RigidBody* body = body_.Get();
     if (!info || !body || !body->Body()) {
-        position = Owner().transform.TransformPoint(center) -
-                   Owner().transform.Up() * suspensionDistance;
+        position =
+            Owner().transform.TransformPoint(center) - Owner().transform.Up() * suspensionDistance;
         rotation = Owner().transform.Rotation();
         return;
     }

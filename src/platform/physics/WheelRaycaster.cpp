@@ -1,8 +1,8 @@
 // Suspension rays that skip the vehicle's own body and every trigger volume.
 #include "WheelRaycaster.h"
 
-#include <BulletDynamics/Dynamics/btDynamicsWorld.h>
 #include <BulletDynamics/ConstraintSolver/btTypedConstraint.h>
+#include <BulletDynamics/Dynamics/btDynamicsWorld.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>

@@ -64,7 +64,8 @@ bool JpegHuffmanTablesFit(std::span<const uint8_t> bytes) {
         const std::size_t segmentEnd = marker + 2 + ((bytes[marker + 2] << 8) | bytes[marker + 3]);
         for (std::size_t table = marker + 4; table < segmentEnd && table < bytes.size();) {
             std::size_t symbols = 0;
-            for (std::size_t i = table + 1; i <= table + 16 && i < bytes.size(); ++i) symbols += bytes[i];
+            for (std::size_t i = table + 1; i <= table + 16 && i < bytes.size(); ++i)
+                symbols += bytes[i];
             if (symbols > 256) return false;
             table += 17 + symbols;
         }

@@ -141,8 +141,7 @@ float RenderSettings::FogFactor(float distance) const {
             if (span <= 0) return distance < fogEndDistance ? 1.0f : 0.0f;
             return std::clamp((fogEndDistance - distance) / span, 0.0f, 1.0f);
         }
-        case FogMode::Exponential:
-            return std::exp(-fogDensity * distance);
+        case FogMode::Exponential: return std::exp(-fogDensity * distance);
         case FogMode::ExponentialSquared:
             return std::exp(-(fogDensity * distance) * (fogDensity * distance));
     }

@@ -18,9 +18,7 @@ void MemorySettingsStore::DeleteKey(std::string_view key) {
     if (found != values_.end()) values_.erase(found);
 }
 
-void MemorySettingsStore::DeleteAll() {
-    values_.clear();
-}
+void MemorySettingsStore::DeleteAll() { values_.clear(); }
 
 std::vector<std::string> MemorySettingsStore::Keys() const {
     std::vector<std::string> keys;

@@ -119,9 +119,7 @@ SettingsDatabase::OpenResult SettingsDatabase::Open(const std::string& path,
 
 SettingsDatabase::~SettingsDatabase() = default;
 
-std::string SettingsDatabase::LastError() const {
-    return sqlite3_errmsg(db_.get());
-}
+std::string SettingsDatabase::LastError() const { return sqlite3_errmsg(db_.get()); }
 
 int SettingsDatabase::PrepareStatements() {
     sqlite3* db = db_.get();
@@ -167,8 +165,6 @@ int SettingsDatabase::ProveWritable(std::string& problem) {
     return result;
 }
 
-void SettingsDatabase::Closer::operator()(sqlite3* db) const {
-    sqlite3_close_v2(db);
-}
+void SettingsDatabase::Closer::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
 
 }  // namespace platform

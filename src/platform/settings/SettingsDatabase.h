@@ -36,12 +36,12 @@ public:
 
     std::string LastError() const;
 
-    SqliteStatement find;       // ?1 key -> value
-    SqliteStatement has;        // ?1 key -> a row when present
-    SqliteStatement upsert;     // ?1 key, ?2 value
-    SqliteStatement remove;     // ?1 key
+    SqliteStatement find;    // ?1 key -> value
+    SqliteStatement has;     // ?1 key -> a row when present
+    SqliteStatement upsert;  // ?1 key, ?2 value
+    SqliteStatement remove;  // ?1 key
     SqliteStatement removeAll;
-    SqliteStatement keys;       // -> key, in byte order
+    SqliteStatement keys;  // -> key, in byte order
 
 private:
     SettingsDatabase() = default;

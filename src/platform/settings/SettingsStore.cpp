@@ -19,21 +19,15 @@ T ReadAs(const std::optional<SettingValue>& value) {
 
 }  // namespace
 
-int SettingsStore::GetInt(std::string_view key) const {
-    return ReadAs<int>(Find(key));
-}
+int SettingsStore::GetInt(std::string_view key) const { return ReadAs<int>(Find(key)); }
 
-float SettingsStore::GetFloat(std::string_view key) const {
-    return ReadAs<float>(Find(key));
-}
+float SettingsStore::GetFloat(std::string_view key) const { return ReadAs<float>(Find(key)); }
 
 std::string SettingsStore::GetString(std::string_view key) const {
     return ReadAs<std::string>(Find(key));
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
-    Write(key, value);
-}
+void SettingsStore::SetInt(std::string_view key, int value) { Write(key, value); }
 
 void SettingsStore::SetFloat(std::string_view key, float value) {
     // The database cannot hold NaN (it would come back as a null), so no store takes it.

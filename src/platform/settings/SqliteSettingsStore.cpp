@@ -49,9 +49,7 @@ bool SetAside(const std::filesystem::path& file, std::filesystem::path& aside,
     return true;
 }
 
-std::string Quoted(std::string_view key) {
-    return Log::Concat("'", key, "'");
-}
+std::string Quoted(std::string_view key) { return Log::Concat("'", key, "'"); }
 
 }  // namespace
 

@@ -26,9 +26,7 @@ void SqliteStatement::BindDouble(int index, double value) {
     sqlite3_bind_double(statement_.get(), index, value);
 }
 
-int SqliteStatement::Step() {
-    return sqlite3_step(statement_.get());
-}
+int SqliteStatement::Step() { return sqlite3_step(statement_.get()); }
 
 void SqliteStatement::Reset() {
     sqlite3_reset(statement_.get());
@@ -48,8 +46,7 @@ double SqliteStatement::ColumnDouble(int column) const {
 }
 
 std::string_view SqliteStatement::ColumnText(int column) const {
-    const auto* text =
-        reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
     if (text == nullptr) return {};
     return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
 }

@@ -11,9 +11,7 @@ bool Button::Press() {
     return true;
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
-    Press();
-}
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 LONGHAUL_REGISTER_TYPE(Button) {
     type.Base<Selectable>().Field("onClick", &Button::onClick).Operation("Press", &Button::Press);

@@ -47,13 +47,9 @@ std::vector<Canvas*> Canvas::RootsInDrawOrder() {
     return roots;
 }
 
-void Canvas::OnEnable() {
-    Registry().push_back(this);
-}
+void Canvas::OnEnable() { Registry().push_back(this); }
 
-void Canvas::OnDisable() {
-    std::erase(Registry(), this);
-}
+void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 LONGHAUL_REGISTER_TYPE(Canvas) {
     type.Base<Component>().Field("sortingOrder", &Canvas::sortingOrder);

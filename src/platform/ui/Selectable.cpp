@@ -17,9 +17,7 @@ std::vector<Selectable*>& Registry() {
 
 }  // namespace
 
-const std::vector<Selectable*>& Selectable::AllEnabled() {
-    return Registry();
-}
+const std::vector<Selectable*>& Selectable::AllEnabled() { return Registry(); }
 
 bool Selectable::IsInteractable() const {
     return interactable && IsActiveAndEnabled() && CanvasGroup::EffectOn(Owner()).interactable;

@@ -31,9 +31,7 @@ bool Toggle::Tap() {
     return isOn != before;
 }
 
-void Toggle::OnPointerClick(const PointerEventData&) {
-    Tap();
-}
+void Toggle::OnPointerClick(const PointerEventData&) { Tap(); }
 
 void Toggle::Refresh() {
     Selectable::Refresh();

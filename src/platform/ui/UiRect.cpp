@@ -8,9 +8,7 @@
 
 namespace platform {
 
-Vec2 UiRect::ToCanvas(Vec2 local) const {
-    return Vec2(toCanvas_ * glm::vec3(local, 1.0f));
-}
+Vec2 UiRect::ToCanvas(Vec2 local) const { return Vec2(toCanvas_ * glm::vec3(local, 1.0f)); }
 
 std::optional<Vec2> UiRect::ToLocal(Vec2 canvas) const {
     if (std::abs(glm::determinant(toCanvas_)) < 1e-12f) return std::nullopt;
@@ -22,9 +20,7 @@ std::array<Vec2, 4> UiRect::CornersOf(Vec2 localMin, Vec2 localMax) const {
             ToCanvas(Vec2(localMax.x, localMin.y))};
 }
 
-std::array<Vec2, 4> UiRect::Corners() const {
-    return CornersOf(min_, max_);
-}
+std::array<Vec2, 4> UiRect::Corners() const { return CornersOf(min_, max_); }
 
 bool UiRect::Contains(Vec2 canvas) const {
     if (max_.x <= min_.x || max_.y <= min_.y) return false;

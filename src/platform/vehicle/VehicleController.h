@@ -27,15 +27,15 @@ public:
     float shiftUpRPM = 1900;
     float shiftDownRPM = 1100;
     float shiftTime = 0.4f;
-    float brakeTorque = 4500;      // per wheel at full brake, N m
-    float handbrakeTorque = 8000;  // per handbrake wheel, N m
-    float maxSteerAngle = 35;        // degrees at a standstill
-    float highSpeedSteerAngle = 8;   // degrees at and above highSpeedSteerAngleAtSpeed
+    float brakeTorque = 4500;                // per wheel at full brake, N m
+    float handbrakeTorque = 8000;            // per handbrake wheel, N m
+    float maxSteerAngle = 35;                // degrees at a standstill
+    float highSpeedSteerAngle = 8;           // degrees at and above highSpeedSteerAngleAtSpeed
     float highSpeedSteerAngleAtSpeed = 100;  // km/h
     // The steering lock at the current speed, in degrees: from maxSteerAngle at rest down to
     // highSpeedSteerAngle.
     float SteerLimit() const;
-    float dragCoefficient = 3.4f;    // N per (m/s) squared
+    float dragCoefficient = 3.4f;      // N per (m/s) squared
     float rollingResistance = 0.012f;  // share of the weight
 
     // ---- inputs: copied from the player each step unless computer-driven
@@ -48,7 +48,7 @@ public:
     bool externalController = false;  // driven by code; the player's input is ignored
 
     // ---- state (read by the game)
-    float speed = 0;      // km/h, never negative
+    float speed = 0;  // km/h, never negative
     float engineRPM = 0;
     int currentGear = 0;  // 0-based
     bool neutralGear = true;

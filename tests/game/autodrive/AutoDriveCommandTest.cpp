@@ -156,7 +156,8 @@ struct PendingRouteCase {
 
 // A pick-up that has just switched on asks for its route only after a delay: the command waits for
 // the route within its time limit, and gives up at the limit when the route is not drawn by then.
-class PendingRoute : public AutoDriveCommandTest, public ::testing::WithParamInterface<PendingRouteCase> {
+class PendingRoute : public AutoDriveCommandTest,
+                     public ::testing::WithParamInterface<PendingRouteCase> {
 protected:
     PendingRoute() {
         platform::SceneObject& holder = track.runtime.CreateObject("Controller");
@@ -177,11 +178,14 @@ TEST_P(PendingRoute, WaitsForTheRouteTheCheckPointAsksFor) {
     EXPECT_NE(out.str().find(c.says), std::string::npos) << out.str();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Limits, PendingRoute,
-    ::testing::Values(PendingRouteCase{"long_enough", "autodrive 60\n", 0, "stopped at"},
-                      PendingRouteCase{"shorter_than_the_delay", "autodrive 3\n", 1, "no GPS route"}),
-    [](const ::testing::TestParamInfo<PendingRouteCase>& each) { return std::string(each.param.name); });
+INSTANTIATE_TEST_SUITE_P(Limits, PendingRoute,
+                         ::testing::Values(PendingRouteCase{"long_enough", "autodrive 60\n", 0,
+                                                            "stopped at"},
+                                           PendingRouteCase{"shorter_than_the_delay",
+                                                            "autodrive 3\n", 1, "no GPS route"}),
+                         [](const ::testing::TestParamInfo<PendingRouteCase>& each) {
+                             return std::string(each.param.name);
+                         });
 
 TEST_F(AutoDriveCommandTest, RefusesABadTimeLimit) {
     for (const char* line : {"autodrive soon\n", "autodrive -5\n", "autodrive 5 6\n"}) {

@@ -10,8 +10,8 @@
 
 #include "game/autodrive/AutoDriveDemo.h"
 #include "game/core/Constants.h"
-#include "game/driving/GameController.h"
 #include "game/core/UserProfile.h"
+#include "game/driving/GameController.h"
 #include "game/missions/MissionController.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
@@ -147,16 +147,15 @@ TEST_P(DemoFirstVisit, AJobTheTruckDoesNotTakeIsReplacedAndTheSceneOpensAgain) {
     EXPECT_LT(glm::distance(TruckPosition(), job->spawnPoint->transform.Position()), 3.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, DemoFirstVisit,
-                         ::testing::Values(WrongJobCase{"another_trucks_job", VehicleType::pelkan,
-                                                        "JOB_MARVIK_1", VehicleType::pelkan,
-                                                        "JOB_PELKAN_1"},
-                                           WrongJobCase{"a_job_the_truck_does_not_take",
-                                                        VehicleType::orvito, "JOB_QUILLAN_2",
-                                                        VehicleType::orvito, "JOB_PELKAN_1"}),
-                         [](const ::testing::TestParamInfo<WrongJobCase>& each) {
-                             return std::string(each.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, DemoFirstVisit,
+    ::testing::Values(WrongJobCase{"another_trucks_job", VehicleType::pelkan, "JOB_MARVIK_1",
+                                   VehicleType::pelkan, "JOB_PELKAN_1"},
+                      WrongJobCase{"a_job_the_truck_does_not_take", VehicleType::orvito,
+                                   "JOB_QUILLAN_2", VehicleType::orvito, "JOB_PELKAN_1"}),
+    [](const ::testing::TestParamInfo<WrongJobCase>& each) {
+        return std::string(each.param.name);
+    });
 
 // Jobs A (pelkan), B (brunex), C (pelkan): the next one the truck takes after a given one,
 // wrapping round to that job itself, and from the top after a job not in the list.

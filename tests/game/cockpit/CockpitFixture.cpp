@@ -38,9 +38,7 @@ void CockpitFixture::Frame(int count) {
     for (int i = 0; i < count; ++i) runtime->Tick(1.0 / 60.0);
 }
 
-void CockpitFixture::PhysicsStep() {
-    runtime->Tick(platform::Time::kFixedDeltaTime);
-}
+void CockpitFixture::PhysicsStep() { runtime->Tick(platform::Time::kFixedDeltaTime); }
 
 void CockpitFixture::Pointer(platform::PointerPhase phase, platform::Vec2 at) {
     runtime->InputNow().pointerQueue.push_back({phase, at, 0});

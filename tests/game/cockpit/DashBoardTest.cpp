@@ -87,8 +87,10 @@ TEST_F(DashBoardTest, WithoutASpeedoNeedleTheSpeedIsTextRoundedHalfToEven) {
         const char* text;
     };
     const Case cases[] = {
-        {45.5f, DashBoard::Unit::Kmh, "46 / Kmh"}, {44.5f, DashBoard::Unit::Kmh, "44 / Kmh"},
-        {0.0f, DashBoard::Unit::Kmh, "0 / Kmh"},   {80.4f, DashBoard::Unit::Mph, "80 / Mph"},
+        {45.5f, DashBoard::Unit::Kmh, "46 / Kmh"},
+        {44.5f, DashBoard::Unit::Kmh, "44 / Kmh"},
+        {0.0f, DashBoard::Unit::Kmh, "0 / Kmh"},
+        {80.4f, DashBoard::Unit::Mph, "80 / Mph"},
     };
     dashboard->speedoMeterNeedle = nullptr;
     for (const Case& c : cases) {
@@ -113,7 +115,7 @@ TEST_F(DashBoardTest, GearIndicator) {
         const char* text;
     };
     const Case cases[] = {
-        {true, false, 1, 0, "N"},  {false, true, 1, 2, "N"}, {false, false, 1, 0, "1"},
+        {true, false, 1, 0, "N"},  {false, true, 1, 2, "N"},   {false, false, 1, 0, "1"},
         {false, false, 1, 5, "6"}, {false, false, -1, 0, "R"},
     };
     for (const Case& c : cases) {

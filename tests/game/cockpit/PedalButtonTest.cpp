@@ -38,11 +38,11 @@ TEST_F(PedalButtonTest, RampFollowsGameTime) {
         float input;
     };
     const Case cases[] = {
-        {1.0f, 3.0f, 6, 0.3f},    // 0.1 s of game time
-        {1.2f, 3.0f, 6, 0.36f},   // the game's own pace
-        {0.0f, 3.0f, 30, 0.0f},   // paused
-        {1.0f, 3.0f, 30, 1.0f},   // full after 1/3 s and no further
-        {1.0f, 1.5f, 12, 0.3f},   // the package's rate, not a constant
+        {1.0f, 3.0f, 6, 0.3f},   // 0.1 s of game time
+        {1.2f, 3.0f, 6, 0.36f},  // the game's own pace
+        {0.0f, 3.0f, 30, 0.0f},  // paused
+        {1.0f, 3.0f, 30, 1.0f},  // full after 1/3 s and no further
+        {1.0f, 1.5f, 12, 0.3f},  // the package's rate, not a constant
     };
     for (const Case& c : cases) {
         runtime->Clock().timeScale = c.timeScale;

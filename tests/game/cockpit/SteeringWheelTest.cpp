@@ -67,10 +67,14 @@ TEST(SteeringWheelReading, InputIsInHundredthsRoundedHalfToEvenAndAngleRoundsDow
         int wholeAngle;
     };
     const Case cases[] = {
-        {250.0f, 500.0f, 0.5f, 250},  {500.0f, 500.0f, 1.0f, 500},
-        {-1.25f, 500.0f, 0.0f, -2},   {-500.0f, 500.0f, -1.0f, -500},
-        {2.5f, 500.0f, 0.0f, 2},      {7.5f, 500.0f, 0.02f, 7},
-        {24.9f, 500.0f, 0.05f, 24},   {90.0f, 180.0f, 0.5f, 90},
+        {250.0f, 500.0f, 0.5f, 250},
+        {500.0f, 500.0f, 1.0f, 500},
+        {-1.25f, 500.0f, 0.0f, -2},
+        {-500.0f, 500.0f, -1.0f, -500},
+        {2.5f, 500.0f, 0.0f, 2},
+        {7.5f, 500.0f, 0.02f, 7},
+        {24.9f, 500.0f, 0.05f, 24},
+        {90.0f, 180.0f, 0.5f, 90},
         // A wheel without travel steers nowhere rather than to infinity.
         {10.0f, 0.0f, 0.0f, 10},
     };

@@ -68,10 +68,9 @@ TEST_F(UserProfileTest, SaveWritesTheWholeRecordAndLoadReadsItBack) {
     profile.availableCache = -15;
     UserProfile::Save();
     const std::string stored = store.GetString(UserProfile::USER_PROFILE_KEY);
-    EXPECT_EQ(stored,
-              R"({"userProfileInitialized":true,"lastSelectedVehicle":2,)"
-              R"("listOfUnlockedTrucks":[2,0,8,8,8],"lastMissionId":"M_07 \"night\"",)"
-              R"("availableCache":-15})");
+    EXPECT_EQ(stored, R"({"userProfileInitialized":true,"lastSelectedVehicle":2,)"
+                      R"("listOfUnlockedTrucks":[2,0,8,8,8],"lastMissionId":"M_07 \"night\"",)"
+                      R"("availableCache":-15})");
 
     UserProfile::ResetForTests();
     EXPECT_EQ(UserProfile::GetInstance().ToJson().dump(), stored);

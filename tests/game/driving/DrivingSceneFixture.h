@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/driving/GameController.h"
 #include "game/core/VehicleType.h"
+#include "game/driving/GameController.h"
 #include "game/missions/MissionController.h"
 #include "game/truck/GasPumpController.h"
 #include "game/truck/PanelSpeedingTicketController.h"

@@ -100,7 +100,8 @@ TEST_F(GameControllerTest, AProfileNamingNoJobOfTheSceneTakesTheFirstJobMadeForI
         ASSERT_NE(truck, nullptr) << c.name;
         EXPECT_EQ(MissionController::missionId, c.chosenJob) << c.name;
         EXPECT_EQ(UserProfile::GetInstance().lastMissionId, c.chosenJob) << c.name;
-        EXPECT_NE(platform::Prefs::GetString(std::string(UserProfile::USER_PROFILE_KEY)).find(c.chosenJob),
+        EXPECT_NE(platform::Prefs::GetString(std::string(UserProfile::USER_PROFILE_KEY))
+                      .find(c.chosenJob),
                   std::string::npos)
             << c.name << ": the choice is saved";
         const platform::Vec3 spawn = Object("SpawnPoint").transform.Position();

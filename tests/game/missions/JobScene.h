@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
-#include "game/driving/GameController.h"
 #include "game/core/VehicleType.h"
+#include "game/driving/GameController.h"
 #include "game/missions/MissionController.h"
 #include "game/missions/TruckCargoController.h"
 #include "platform/core/Runtime.h"

@@ -124,8 +124,8 @@ TEST_F(MissionPayTest, TheCompletionBadgeBelongsToTheTruckThatDidTheJob) {
     const struct {
         VehicleType selected;
         bool shown;
-    } cases[] = {{VehicleType::pelkan, true}, {VehicleType::brunex, false},
-                 {VehicleType::pelkan, true}};
+    } cases[] = {
+        {VehicleType::pelkan, true}, {VehicleType::brunex, false}, {VehicleType::pelkan, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(EnumName(c.selected));
         UserProfile::GetInstance().lastSelectedVehicle = c.selected;

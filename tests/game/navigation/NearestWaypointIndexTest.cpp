@@ -54,8 +54,8 @@ class NearestWaypointCases : public testing::TestWithParam<NearestCase> {};
 TEST_P(NearestWaypointCases, PicksTheExpectedWaypoint) {
     const NearestCase& c = GetParam();
     const NearestWaypointIndex index(c.positions);
-    const WaypointId got = c.allowed.empty() ? index.Nearest(c.from)
-                                             : index.Nearest(c.from, c.allowed);
+    const WaypointId got =
+        c.allowed.empty() ? index.Nearest(c.from) : index.Nearest(c.from, c.allowed);
     EXPECT_EQ(got, c.expected);
 }
 
@@ -65,27 +65,48 @@ INSTANTIATE_TEST_SUITE_P(
         NearestCase{"NoWaypoints", {}, {0, 0, 0}, {}, kNoWaypoint},
         NearestCase{"OnlyOne", {{7, 1, -3}}, {500, 0, 500}, {}, 0},
         // Both at distance 5: one in the query's own cell, one in the next ring.
-        NearestCase{"TieWithEarlierChildFurtherOut", OverLattice({{35, 0, 45}, {43, 0, 49}}),
-                    {40, 0, 45}, {}, 0},
-        NearestCase{"TieWithEarlierChildCloseIn", OverLattice({{43, 0, 49}, {35, 0, 45}}),
-                    {40, 0, 45}, {}, 0},
-        NearestCase{"SamePlaceTakesEarlierChild", WithFarCorners({{60, 0, 60}, {60, 0, 60}}),
-                    {59, 0, 59}, {}, 0},
+        NearestCase{"TieWithEarlierChildFurtherOut",
+                    OverLattice({{35, 0, 45}, {43, 0, 49}}),
+                    {40, 0, 45},
+                    {},
+                    0},
+        NearestCase{"TieWithEarlierChildCloseIn",
+                    OverLattice({{43, 0, 49}, {35, 0, 45}}),
+                    {40, 0, 45},
+                    {},
+                    0},
+        NearestCase{"SamePlaceTakesEarlierChild",
+                    WithFarCorners({{60, 0, 60}, {60, 0, 60}}),
+                    {59, 0, 59},
+                    {},
+                    0},
         NearestCase{"HeightCounts", WithFarCorners({{0, 10, 0}, {3, 0, 4}}), {0, 0, 0}, {}, 1},
         NearestCase{"FarOutsideTheCity", WithFarCorners({{0, 0, 0}}), {1e6f, 0, 1e6f}, {}, 4},
         NearestCase{"NonFinitePositionsNeverWin",
-                    {{kNaN, 0, 0}, {0, kInf, 0}, {40, 0, 40}}, {0, 0, 0}, {}, 2},
-        NearestCase{"NonFiniteQueryFindsNothing", WithFarCorners({}), {kNaN, 0, 0}, {},
-                    kNoWaypoint},
+                    {{kNaN, 0, 0}, {0, kInf, 0}, {40, 0, 40}},
+                    {0, 0, 0},
+                    {},
+                    2},
+        NearestCase{
+            "NonFiniteQueryFindsNothing", WithFarCorners({}), {kNaN, 0, 0}, {}, kNoWaypoint},
         // The float distance overflows to infinity, which the scan never takes.
-        NearestCase{"DistanceOverflowFindsNothing", WithFarCorners({}), {3e38f, 0, 0}, {},
-                    kNoWaypoint},
-        NearestCase{"ExcludedNearestGivesNextNearest", WithFarCorners({{1, 0, 0}, {9, 0, 0}}),
-                    {0, 0, 0}, {0, 1, 1, 1, 1, 1}, 1},
-        NearestCase{"IdsPastTheFilterAreExcluded", WithFarCorners({{1, 0, 0}, {9, 0, 0}}),
-                    {0, 0, 0}, {0, 1}, 1},
-        NearestCase{"EverythingExcluded", WithFarCorners({{1, 0, 0}}), {0, 0, 0},
-                    {0, 0, 0, 0, 0}, kNoWaypoint}),
+        NearestCase{
+            "DistanceOverflowFindsNothing", WithFarCorners({}), {3e38f, 0, 0}, {}, kNoWaypoint},
+        NearestCase{"ExcludedNearestGivesNextNearest",
+                    WithFarCorners({{1, 0, 0}, {9, 0, 0}}),
+                    {0, 0, 0},
+                    {0, 1, 1, 1, 1, 1},
+                    1},
+        NearestCase{"IdsPastTheFilterAreExcluded",
+                    WithFarCorners({{1, 0, 0}, {9, 0, 0}}),
+                    {0, 0, 0},
+                    {0, 1},
+                    1},
+        NearestCase{"EverythingExcluded",
+                    WithFarCorners({{1, 0, 0}}),
+                    {0, 0, 0},
+                    {0, 0, 0, 0, 0},
+                    kNoWaypoint}),
     CaseName());
 
 // Clustered, collinear, duplicated and widely spread layouts, each queried from inside and
@@ -102,8 +123,10 @@ TEST(NearestWaypointIndex, MatchesTheChildOrderScan) {
         [&] { return glm::vec3(uniform(-500, 500), uniform(-5, 5), uniform(-500, 500)); },
         [&] { return glm::vec3(grid(10), grid(1), grid(10)); },
         [&] { return glm::vec3(uniform(-500, 500), 0, 3); },
-        [&] { return glm::vec3(uniform(0, 1) < 0.9f ? uniform(0, 10) : uniform(-1e5f, 1e5f),
-                               0, uniform(0, 10)); },
+        [&] {
+            return glm::vec3(uniform(0, 1) < 0.9f ? uniform(0, 10) : uniform(-1e5f, 1e5f), 0,
+                             uniform(0, 10));
+        },
     };
     for (std::size_t layout = 0; layout < layouts.size(); ++layout) {
         for (const int count : {1, 2, 17, 300}) {
@@ -116,8 +139,8 @@ TEST(NearestWaypointIndex, MatchesTheChildOrderScan) {
             const NearestWaypointIndex index(positions);
             const ReferenceRoute reference(nodes);
             for (int query = 0; query < 200; ++query) {
-                const glm::vec3 from = query % 2 == 0 ? layouts[layout]()
-                                                      : glm::vec3(grid(150), 0, grid(150));
+                const glm::vec3 from =
+                    query % 2 == 0 ? layouts[layout]() : glm::vec3(grid(150), 0, grid(150));
                 std::vector<std::uint8_t> allowed;
                 std::vector<WaypointId> dead;
                 for (WaypointId id = 0; id < count; ++id) {
@@ -126,9 +149,8 @@ TEST(NearestWaypointIndex, MatchesTheChildOrderScan) {
                         dead.push_back(id);
                     }
                 }
-                SCOPED_TRACE("layout " + std::to_string(layout) + ", " +
-                             std::to_string(count) + " waypoints, query " +
-                             std::to_string(query));
+                SCOPED_TRACE("layout " + std::to_string(layout) + ", " + std::to_string(count) +
+                             " waypoints, query " + std::to_string(query));
                 EXPECT_EQ(index.Nearest(from), reference.NearestWaypoint(from, {}));
                 EXPECT_EQ(index.Nearest(from, allowed), reference.NearestWaypoint(from, dead));
             }

@@ -36,9 +36,8 @@ std::vector<RoadNode> RandomGraph(std::mt19937& random) {
 }
 
 // The route is a chain of links from `start` to `finish`, listed destination first.
-::testing::AssertionResult IsLinkChain(const RoadGraph& graph,
-                                       const std::vector<WaypointId>& route, WaypointId start,
-                                       WaypointId finish) {
+::testing::AssertionResult IsLinkChain(const RoadGraph& graph, const std::vector<WaypointId>& route,
+                                       WaypointId start, WaypointId finish) {
     if (route.front() != finish || route.back() != start) {
         return ::testing::AssertionFailure() << "route does not run from start to finish";
     }

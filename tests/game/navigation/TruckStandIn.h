@@ -2,8 +2,8 @@
 // poses with a tolerance.
 #pragma once
 
-#include <glm/gtc/epsilon.hpp>
 #include <gtest/gtest.h>
+#include <glm/gtc/epsilon.hpp>
 
 #include "game/drive/DriveState.h"
 #include "platform/core/Math.h"

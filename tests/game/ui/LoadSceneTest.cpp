@@ -106,12 +106,9 @@ TEST_F(LoadingProgressTest, TheLabelShowsTheRoundedPercentAndOnlyAbove087StartsT
         bool fadesOut;
     };
     const Case cases[] = {
-        {0.0f, "0%", false},
-        {0.125f, "12%", false},  // halves round to even
-        {0.375f, "38%", false},
-        {0.45f, "45%", false},
-        {0.87f, "87%", false},
-        {std::nextafter(0.87f, 1.0f), "87%", true},
+        {0.0f, "0%", false},    {0.125f, "12%", false},  // halves round to even
+        {0.375f, "38%", false}, {0.45f, "45%", false},
+        {0.87f, "87%", false},  {std::nextafter(0.87f, 1.0f), "87%", true},
         {0.9f, "90%", true},
     };
     for (const Case& c : cases) {

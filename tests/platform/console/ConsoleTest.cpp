@@ -57,7 +57,9 @@ struct Dash : Behaviour {
 };
 
 LONGHAUL_REGISTER_RECORD(Gauge) {
-    type.Field("needle", &Gauge::needle).Field("marks", &Gauge::marks).Operation("Count", &Gauge::Count);
+    type.Field("needle", &Gauge::needle)
+        .Field("marks", &Gauge::marks)
+        .Operation("Count", &Gauge::Count);
 }
 LONGHAUL_REGISTER_RECORD(Ledger) {
     type.Field("owned", &Ledger::owned)
@@ -77,8 +79,10 @@ LONGHAUL_REGISTER_TYPE(Dash) {
         .Static("main", &Dash::main)
         .Operation("Count", &Dash::Count)
         .Operation("Twice", &Dash::Twice)
-        .Operation("Twice", +[](Dash& d, int x, int plus) { return d.Twice(x) + plus; })
-        .Operation("Twice", +[](Dash&, std::string text) { return text + text; })
+        .Operation(
+            "Twice", +[](Dash& d, int x, int plus) { return d.Twice(x) + plus; })
+        .Operation(
+            "Twice", +[](Dash&, std::string text) { return text + text; })
         .StaticOperation("Label", &Dash::Label);
 }
 
@@ -191,19 +195,20 @@ TEST_F(ConsoleTest, QuotedNamesHoldSpacesDotsAndQuotes) {
     runtime.CreateObject("Truck.001");
     runtime.CreateObject("Say \"hi\"");
     ExpectReads(console.References(), {
-                                           {"/\"Minimap Canvas\"/Route.name", "Route"},
-                                           {"/\"Minimap Canvas\"/\"Route\".active", true},
-                                           {"@\"Minimap Canvas\".childCount", 1},
-                                           {"/\"Truck.001\".name", "Truck.001"},
-                                           {"@\"Truck.001\".name", "Truck.001"},
-                                           {"@\"Say \\\"hi\\\"\".name", "Say \"hi\""},
-                                           {"/\"Minimap Canvas\"/Nothing.name", nullptr},
-                                       });
-    ExpectRefused(console.References(), {
-                                            {"/\"Minimap Canvas/Route.name", "unterminated quote"},
-                                            {"@\"Minimap Canvas", "unterminated quote"},
-                                            {"/\"Minimap Canvas\"x/Route", "unexpected 'x' after the quoted name"},
-                                        });
+                                          {"/\"Minimap Canvas\"/Route.name", "Route"},
+                                          {"/\"Minimap Canvas\"/\"Route\".active", true},
+                                          {"@\"Minimap Canvas\".childCount", 1},
+                                          {"/\"Truck.001\".name", "Truck.001"},
+                                          {"@\"Truck.001\".name", "Truck.001"},
+                                          {"@\"Say \\\"hi\\\"\".name", "Say \"hi\""},
+                                          {"/\"Minimap Canvas\"/Nothing.name", nullptr},
+                                      });
+    ExpectRefused(console.References(),
+                  {
+                      {"/\"Minimap Canvas/Route.name", "unterminated quote"},
+                      {"@\"Minimap Canvas", "unterminated quote"},
+                      {"/\"Minimap Canvas\"x/Route", "unexpected 'x' after the quoted name"},
+                  });
     // A quoted name is one word of a command line.
     EXPECT_EQ(Run("expect /\"Minimap Canvas\"/Route.active == true\n"
                   "set @\"Minimap Canvas\".active false\n"
@@ -271,11 +276,12 @@ TEST_F(ConsoleTest, OperationsRunOnLiveRecordsAndPickTheirOverload) {
                                           {"@Dash#Dash.Twice(\"ab\")", "abab"},
                                       });
     EXPECT_EQ(Ledger::current->owned, std::vector<int>{3});
-    ExpectRefused(console.References(), {
-                                            {"Ledger.current.Remove(3)", "Ledger has no operation Remove"},
-                                            {"@Dash#Dash.Twice(true)", "Dash.Twice: expected a number"},
-                                            {"/Hud/Dash#Dash.gauge.marks.Count()", "cannot call .Count on a value"},
-                                        });
+    ExpectRefused(console.References(),
+                  {
+                      {"Ledger.current.Remove(3)", "Ledger has no operation Remove"},
+                      {"@Dash#Dash.Twice(true)", "Dash.Twice: expected a number"},
+                      {"/Hud/Dash#Dash.gauge.marks.Count()", "cannot call .Count on a value"},
+                  });
     Ledger::current.reset();
 }
 
@@ -308,13 +314,16 @@ TEST_F(ConsoleTest, ExitStatusAndMessages) {
          "FAIL t.txt:2: /Hud/Dash#Dash.gear was 0, expected == 3"},
         {"fly away\n", 2, "ERROR t.txt:1: unknown command 'fly'"},
         {"expect /Hud/Dash#Dash.gear >> 3\n", 2, "unknown comparison"},
-        {"get /Hud/Dash#Dash.gauge\n", 0, "/Hud/Dash#Dash.gauge = {\"needle\":0.0,\"marks\":[10,20,30]}"},
+        {"get /Hud/Dash#Dash.gauge\n", 0,
+         "/Hud/Dash#Dash.gauge = {\"needle\":0.0,\"marks\":[10,20,30]}"},
         {"call /Hud/Dash#Dash.Twice(4)\n", 0, "= 8"},
         {"expect @Dash#Dash.Twice(1, 5) == 7\n", 0, ""},
         {"let g /Hud/Dash#Dash.Twice(5)\nexpect Dash.limit < $g\n", 1, "60.0, expected < 10"},
-        {"expect scene.name contains \"Ca\"\nexpect /Hud/Dash#Dash.gauge.marks contains 20\n", 0, ""},
+        {"expect scene.name contains \"Ca\"\nexpect /Hud/Dash#Dash.gauge.marks contains 20\n", 0,
+         ""},
         {"expect Dash.limit ~= 60.00001\n", 0, ""},
-        {"pref set-int CASH 12\npref set-string NAME \"Pelkan\"\npref get NAME\nexpect pref:CASH == 12\n"
+        {"pref set-int CASH 12\npref set-string NAME \"Pelkan\"\npref get NAME\nexpect pref:CASH "
+         "== 12\n"
          "pref delete CASH\nexpect pref:CASH == null\n",
          0, "pref:NAME = \"Pelkan\""},
         {"move /Hud 1 2 3 90\nexpect /Hud/Dash.position ~= [1,2,3]\n", 0, ""},
@@ -328,7 +337,8 @@ TEST_F(ConsoleTest, ExitStatusAndMessages) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.script), c.status) << c.script << out.str();
-        EXPECT_NE(out.str().find(c.inOutput), std::string::npos) << c.script << "\n got: " << out.str();
+        EXPECT_NE(out.str().find(c.inOutput), std::string::npos)
+            << c.script << "\n got: " << out.str();
     }
 }
 
@@ -344,9 +354,9 @@ TEST_F(ConsoleTest, UntilRunsFramesOnGameTimeAndGivesUp) {
 
 // Numbers far too large for a frame counter, and a game that quits, both end the wait.
 TEST_F(ConsoleTest, WaitsOfAnyLengthEndWhenTheGameQuits) {
-    const std::vector<std::string> scripts = {
-        "frames 500\n", "frames 1e300\n", "run 1e300\n", "until /Hud/Dash#Dash.gear == 9 1e300\n",
-        "frames 1e300\nprint never\n"};
+    const std::vector<std::string> scripts = {"frames 500\n", "frames 1e300\n", "run 1e300\n",
+                                              "until /Hud/Dash#Dash.gear == 9 1e300\n",
+                                              "frames 1e300\nprint never\n"};
     for (const std::string& script : scripts) {
         dash->quitAfterFrames = 10;
         const long before = Time::FrameCount();

@@ -79,12 +79,14 @@ TEST_F(ConsoleWaitTest, UntilAndRunCountFramesOrGameSeconds) {
         {"until time.game >= 1 1\n", 1, 60, "within 1 s"},
         {"until time.game >= 1 1 game-seconds\n", 0, 120, ""},
         {"until time.frame >= 30 30 frames\n", 0, 30, ""},
-        {"until time.frame >= 31 30 frames\n", 1, 30, "time.frame was 30, expected >= 31 within 30 frames"},
+        {"until time.frame >= 31 30 frames\n", 1, 30,
+         "time.frame was 30, expected >= 31 within 30 frames"},
         {"run 2 game-seconds\n", 0, 240, ""},
         {"run 0.5\n", 0, 30, ""},
         {"run 12 frames\n", 0, 12, ""},
         // A paused game would never reach a game-time limit: the wait gives up.
-        {"set time.scale 0\nuntil time.frame < 0 5 game-seconds\n", 1, 600, "within 5 game-seconds"},
+        {"set time.scale 0\nuntil time.frame < 0 5 game-seconds\n", 1, 600,
+         "within 5 game-seconds"},
         {"run 2 game-seconds later\n", 2, 0, "usage: run"},
         {"until time.frame >= 1 -3 frames\n", 2, 0, "not a JSON value"},
     };
@@ -102,7 +104,8 @@ TEST_F(ConsoleWaitTest, ClockShiftMovesTheHeadlessLocalClockByExactlyThatMuch) {
     const std::string start = IsoDateTime::FormatLocal(Time::Now());
     EXPECT_EQ(start, IsoDateTime::FormatLocal(
                          IsoDateTime::Parse(HeadlessBackend::kDefaultClockStart).value()));
-    EXPECT_EQ(Run("expect time.local == \"" + start + "\"\n"
+    EXPECT_EQ(Run("expect time.local == \"" + start +
+                  "\"\n"
                   "frames 30\n"
                   "clock shift 60\n"
                   "expect time.local == \"2025-06-02T09:01:00.500\"\n"

@@ -71,7 +71,8 @@ protected:
 };
 
 TEST_F(UiCommandsTest, ClicksReachOnlyWhatAFingerWouldReach) {
-    EXPECT_EQ(Run("frames 1\nclick /Back/Buy\nclick /Back/Covered\nclick /Back/Locked\n"), 0) << out.str();
+    EXPECT_EQ(Run("frames 1\nclick /Back/Buy\nclick /Back/Covered\nclick /Back/Locked\n"), 0)
+        << out.str();
     EXPECT_EQ(buys, 1);
     EXPECT_EQ(covered, 0) << "a covered button does not get the click";
     EXPECT_EQ(covers, 1) << "the cover took it";

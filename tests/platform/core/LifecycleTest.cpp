@@ -157,7 +157,8 @@ TEST_F(LifecycleTest, AnObjectLeavingForTheWholeRunInAwakeLeavesItsNeighboursAwa
     sibling.label = "sibling";
     Journal().clear();
     runtime.Adopt(std::move(scene));
-    EXPECT_EQ(Journal(), (Lines{"second:Awake", "second:OnEnable", "sibling:Awake", "sibling:OnEnable"}));
+    EXPECT_EQ(Journal(),
+              (Lines{"second:Awake", "second:OnEnable", "sibling:Awake", "sibling:OnEnable"}));
     EXPECT_EQ(runtime.FindByPath("/first"), &first);
     EXPECT_EQ(runtime.FindByPath("/child"), &child);
 }

@@ -31,7 +31,9 @@ struct Depot : Behaviour {
 };
 
 LONGHAUL_REGISTER_RECORD(Cargo) {
-    type.Field("label", &Cargo::label).Field("weight", &Cargo::weight).Field("marks", &Cargo::marks);
+    type.Field("label", &Cargo::label)
+        .Field("weight", &Cargo::weight)
+        .Field("marks", &Cargo::marks);
 }
 
 LONGHAUL_REGISTER_TYPE(Depot) {
@@ -55,7 +57,8 @@ struct PathResolver : ReferenceResolver {
     Runtime& rt;
     explicit PathResolver(Runtime& r) : rt(r) {}
     SceneObject* ResolveObject(const Json& reference, std::string& error) override {
-        SceneObject* o = reference.is_string() ? rt.FindByPath(reference.get<std::string>()) : nullptr;
+        SceneObject* o =
+            reference.is_string() ? rt.FindByPath(reference.get<std::string>()) : nullptr;
         if (!o) error = "no such object";
         return o;
     }
@@ -89,7 +92,9 @@ TEST_F(ReflectionTest, ValuesRoundTripThroughJson) {
         {"load", 1.5},
         {"gear", 1},
         {"cargo", Json::parse(R"({"label":"milk","weight":9000,"marks":[1.0,2.5]})")},
-        {"manifest", Json::parse(R"([{"label":"a","weight":1,"marks":[]},{"label":"b","weight":2,"marks":[3.0]}])")},
+        {"manifest",
+         Json::parse(
+             R"([{"label":"a","weight":1,"marks":[]},{"label":"b","weight":2,"marks":[3.0]}])")},
     };
     for (const auto& [field, value] : cases) {
         ASSERT_TRUE(Set(field, value)) << field;
@@ -108,7 +113,8 @@ TEST_F(ReflectionTest, WrongValuesAreRefusedWithTheMemberNamed) {
         {"gear", "High", "enumeration"},
         {"cargo", Json::parse(R"({"weight":"heavy"})"), ".weight: expected a number"},
         {"cargo", Json::parse(R"({"colour":1})"), ".colour: unknown field of Cargo"},
-        {"manifest", Json::parse(R"([{"label":"a"},{"label":7}])"), "[1]: .label: expected a string"},
+        {"manifest", Json::parse(R"([{"label":"a"},{"label":7}])"),
+         "[1]: .label: expected a string"},
     };
     for (const auto& [field, value, message] : cases) {
         std::string error;
@@ -143,7 +149,8 @@ TEST_F(ReflectionTest, OperationsTakeJsonArguments) {
     ASSERT_TRUE(type->FindOperation("Rename")->call(depot, Json::array({"tea"}), result, error));
     EXPECT_EQ(depot->cargo.label, "tea");
     EXPECT_TRUE(result.is_null());
-    ASSERT_TRUE(type->FindOperation("Greeting")->call(nullptr, Json::array({"you"}), result, error));
+    ASSERT_TRUE(
+        type->FindOperation("Greeting")->call(nullptr, Json::array({"you"}), result, error));
     EXPECT_EQ(result, "hello you");
     EXPECT_FALSE(type->FindOperation("Add")->call(depot, Json::array({2}), result, error));
     EXPECT_FALSE(type->FindOperation("Add")->call(depot, Json::array({"2", 3}), result, error));

@@ -208,7 +208,8 @@ TEST_F(SceneFileTest, EachFaultNamesFileObjectAndFieldAndKeepsTheRunningScene) {
         }
         ASSERT_EQ(errors.size(), 1u) << c.name;
         for (const std::string& part : c.inMessage) {
-            EXPECT_NE(errors[0].text.find(part), std::string::npos) << c.name << ": " << errors[0].text;
+            EXPECT_NE(errors[0].text.find(part), std::string::npos)
+                << c.name << ": " << errors[0].text;
         }
         EXPECT_EQ(runtime->ActiveSceneName(), "Good") << c.name;
     }
@@ -268,9 +269,12 @@ TEST_F(SceneFileTest, DamagedFilesNeverCrashAndNeverReplaceTheRunningScene) {
         switch (round % 3) {
             case 0: damaged.resize(random() % good.size()); break;
             case 1:
-                for (int i = 0; i < 4; ++i) damaged[random() % damaged.size()] = static_cast<char>(random());
+                for (int i = 0; i < 4; ++i)
+                    damaged[random() % damaged.size()] = static_cast<char>(random());
                 break;
-            case 2: damaged.insert(random() % damaged.size(), std::string(1 + random() % 8, static_cast<char>(random())));
+            case 2:
+                damaged.insert(random() % damaged.size(),
+                               std::string(1 + random() % 8, static_cast<char>(random())));
         }
         Write("scenes/Damaged.json", damaged);
         if (!runtime->LoadSceneNow("Damaged")) {

@@ -48,8 +48,8 @@ TEST(CultureFormatTest, DecimalHasTheCultureGroupingAndExactlyTheDigitsAsked) {
         const char* portuguese;
     };
     const Case cases[] = {
-        {1.46768, 1, "1.5", "1,5"},        {0.06, 1, "0.1", "0,1"},  {12.0, 1, "12.0", "12,0"},
-        {1234.56, 1, "1,234.6", "1.234,6"}, {2.5, 0, "2", "2"},    {0.125, 2, "0.12", "0,12"},
+        {1.46768, 1, "1.5", "1,5"},         {0.06, 1, "0.1", "0,1"}, {12.0, 1, "12.0", "12,0"},
+        {1234.56, 1, "1,234.6", "1.234,6"}, {2.5, 0, "2", "2"},      {0.125, 2, "0.12", "0,12"},
     };
     const CultureFormat english("en-US");
     const CultureFormat portuguese("pt-BR");

@@ -21,9 +21,9 @@ TEST_F(Mover, PushedDiagonallyIntoAWallItSlidesAlongIt) {
     CharacterMover& mover = Capsule({0, 1, 1});
     for (int i = 0; i < 60; ++i) mover.Move(Vec3(0.1f, 0, 0.1f));
     Vec3 p = mover.Owner().transform.Position();
-    EXPECT_GT(p.x, 5.5f);             // kept most of its sideways travel
-    EXPECT_LE(p.z, 2.0f + 1e-3f);     // never into the wall (radius 0.5)
-    EXPECT_GT(p.z, 1.9f);             // but right up against it
+    EXPECT_GT(p.x, 5.5f);          // kept most of its sideways travel
+    EXPECT_LE(p.z, 2.0f + 1e-3f);  // never into the wall (radius 0.5)
+    EXPECT_GT(p.z, 1.9f);          // but right up against it
 }
 
 TEST_F(Mover, MovedByVelocityItFallsAndStandsOnTheGround) {

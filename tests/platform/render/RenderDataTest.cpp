@@ -389,8 +389,15 @@ TEST_F(RenderDataTest, ImagesRoundTripThroughPngAndJpeg) {
 // `count`, its symbols following.
 std::vector<uint8_t> JpegWithHuffmanCounts(uint8_t count) {
     const std::size_t length = 2 + 17 + std::size_t{16} * count;
-    std::vector<uint8_t> jpeg = {0xff, 0xff, 0xff, 0xd8, 0xff, 0xc4, static_cast<uint8_t>(length >> 8),
-                                 static_cast<uint8_t>(length & 0xff), 0x00};
+    std::vector<uint8_t> jpeg = {0xff,
+                                 0xff,
+                                 0xff,
+                                 0xd8,
+                                 0xff,
+                                 0xc4,
+                                 static_cast<uint8_t>(length >> 8),
+                                 static_cast<uint8_t>(length & 0xff),
+                                 0x00};
     jpeg.insert(jpeg.end(), 16, count);
     jpeg.insert(jpeg.end(), std::size_t{16} * count, 0x00);
     return jpeg;
@@ -429,7 +436,9 @@ TEST_F(RenderDataTest, UndecodableBytesAreLoggedNotFatal) {
     std::vector<uint8_t> cutShort = JpegWithHuffmanCounts(0x60);
     cutShort.resize(9 + 4);
     const std::vector<std::pair<std::vector<uint8_t>, bool>> tables = {
-        {JpegWithHuffmanCounts(0x12), true}, {JpegWithHuffmanCounts(0x10), false}, {cutShort, true}};
+        {JpegWithHuffmanCounts(0x12), true},
+        {JpegWithHuffmanCounts(0x10), false},
+        {cutShort, true}};
     for (const auto& [jpeg, refused] : tables) {
         Log::Clear();
         EXPECT_FALSE(ImageCodec::Decode(jpeg).has_value());

@@ -39,12 +39,11 @@ ChildProcess::~ChildProcess() {
     if (readFd_ >= 0) close(readFd_);
 }
 
-void ChildProcess::ReadUntil(std::chrono::steady_clock::time_point deadline,
-                             std::string& reports) {
+void ChildProcess::ReadUntil(std::chrono::steady_clock::time_point deadline, std::string& reports) {
     char buffer[4096];
     while (readFd_ >= 0) {
-        auto left = std::chrono::ceil<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline -
+                                                                 std::chrono::steady_clock::now());
         if (left.count() <= 0) return;
         pollfd waiting{readFd_, POLLIN, 0};
         int ready = poll(&waiting, 1, static_cast<int>(std::min<long long>(left.count(), INT_MAX)));

@@ -1,10 +1,10 @@
 // A forked child running a function, with a pipe on which it reports to the test.
 #pragma once
 
+#include <sys/types.h>
 #include <chrono>
 #include <functional>
 #include <string>
-#include <sys/types.h>
 
 namespace platform::testing {
 

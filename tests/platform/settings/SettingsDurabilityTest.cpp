@@ -105,7 +105,7 @@ TEST(SettingsDurabilityTest, KilledWritersNeverTearOrLoseAReturnedWrite) {
     std::uniform_int_distribution<int> lifeMs(0, 60);
     std::uniform_int_distribution<int> longLifeMs(100, 400);
 
-    Contents committed;      // the file's contents after every write up to `done`
+    Contents committed;  // the file's contents after every write up to `done`
     long long done = -1;
     long long longestRound = 0;
     for (int round = 0; round < 40; ++round) {

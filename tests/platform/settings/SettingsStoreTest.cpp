@@ -68,19 +68,18 @@ std::vector<ReadCase> ReadCases() {
         {"int", [](SettingsStore& s) { s.SetInt("k", 42); }, "k", true, 42, 0.0f, ""},
         {"int min", [](SettingsStore& s) { s.SetInt("k", INT_MIN); }, "k", true, INT_MIN, 0, ""},
         {"int max", [](SettingsStore& s) { s.SetInt("k", INT_MAX); }, "k", true, INT_MAX, 0, ""},
-        {"float not a short decimal", [](SettingsStore& s) { s.SetFloat("k", 0.1f); }, "k", true,
-         0, 0.1f, ""},
-        {"float that is whole", [](SettingsStore& s) { s.SetFloat("k", 3.0f); }, "k", true, 0,
-         3.0f, ""},
+        {"float not a short decimal", [](SettingsStore& s) { s.SetFloat("k", 0.1f); }, "k", true, 0,
+         0.1f, ""},
+        {"float that is whole", [](SettingsStore& s) { s.SetFloat("k", 3.0f); }, "k", true, 0, 3.0f,
+         ""},
         {"negative zero", [](SettingsStore& s) { s.SetFloat("k", -0.0f); }, "k", true, 0, -0.0f,
          ""},
-        {"smallest subnormal", [](SettingsStore& s) { s.SetFloat("k", FLT_TRUE_MIN); }, "k",
-         true, 0, FLT_TRUE_MIN, ""},
+        {"smallest subnormal", [](SettingsStore& s) { s.SetFloat("k", FLT_TRUE_MIN); }, "k", true,
+         0, FLT_TRUE_MIN, ""},
         {"largest float", [](SettingsStore& s) { s.SetFloat("k", -FLT_MAX); }, "k", true, 0,
          -FLT_MAX, ""},
         {"infinity", [inf](SettingsStore& s) { s.SetFloat("k", inf); }, "k", true, 0, inf, ""},
-        {"NaN is refused", [nan](SettingsStore& s) { s.SetFloat("k", nan); }, "k", false, 0, 0,
-         ""},
+        {"NaN is refused", [nan](SettingsStore& s) { s.SetFloat("k", nan); }, "k", false, 0, 0, ""},
         {"NaN keeps the old value",
          [nan](SettingsStore& s) {
              s.SetFloat("k", 1.5f);
@@ -91,28 +90,35 @@ std::vector<ReadCase> ReadCases() {
          "São Paulo"},
         {"string of digits is not an int", [](SettingsStore& s) { s.SetString("k", "12"); }, "k",
          true, 0, 0, "12"},
-        {"empty string is present", [](SettingsStore& s) { s.SetString("k", ""); }, "k", true, 0,
-         0, ""},
-        {"string with a NUL", [](SettingsStore& s) { s.SetString("k", kWithNul); }, "k", true, 0,
-         0, kWithNul},
-        {"long string", [](SettingsStore& s) { s.SetString("k", kLong); }, "k", true, 0, 0,
-         kLong},
-        {"int over string", [](SettingsStore& s) {
+        {"empty string is present", [](SettingsStore& s) { s.SetString("k", ""); }, "k", true, 0, 0,
+         ""},
+        {"string with a NUL", [](SettingsStore& s) { s.SetString("k", kWithNul); }, "k", true, 0, 0,
+         kWithNul},
+        {"long string", [](SettingsStore& s) { s.SetString("k", kLong); }, "k", true, 0, 0, kLong},
+        {"int over string",
+         [](SettingsStore& s) {
              s.SetString("k", "seven");
              s.SetInt("k", 7);
-         }, "k", true, 7, 0, ""},
-        {"string over float", [](SettingsStore& s) {
+         },
+         "k", true, 7, 0, ""},
+        {"string over float",
+         [](SettingsStore& s) {
              s.SetFloat("k", 2.5f);
              s.SetString("k", "x");
-         }, "k", true, 0, 0, "x"},
-        {"float over int", [](SettingsStore& s) {
+         },
+         "k", true, 0, 0, "x"},
+        {"float over int",
+         [](SettingsStore& s) {
              s.SetInt("k", 9);
              s.SetFloat("k", 9.0f);
-         }, "k", true, 0, 9.0f, ""},
-        {"deleted", [](SettingsStore& s) {
+         },
+         "k", true, 0, 9.0f, ""},
+        {"deleted",
+         [](SettingsStore& s) {
              s.SetInt("k", 1);
              s.DeleteKey("k");
-         }, "k", false, 0, 0, ""},
+         },
+         "k", false, 0, 0, ""},
         {"empty key", [](SettingsStore& s) { s.SetInt("", 5); }, "", true, 5, 0, ""},
         {"key with a NUL differs from its prefix", [](SettingsStore& s) { s.SetInt("a", 1); },
          kWithNul, false, 0, 0, ""},

@@ -34,9 +34,7 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 // Another program's connection to the same file.
 class RawDatabase {
 public:
-    explicit RawDatabase(const std::filesystem::path& file) {
-        sqlite3_open(file.c_str(), &db_);
-    }
+    explicit RawDatabase(const std::filesystem::path& file) { sqlite3_open(file.c_str(), &db_); }
     ~RawDatabase() { sqlite3_close(db_); }
     RawDatabase(const RawDatabase&) = delete;
     RawDatabase& operator=(const RawDatabase&) = delete;

@@ -23,9 +23,7 @@ void UiFixture::SetScreen(int width, int height) {
     Device::State().screenHeight = height;
 }
 
-void UiFixture::Frame() {
-    runtime->Tick(1.0 / 60.0);
-}
+void UiFixture::Frame() { runtime->Tick(1.0 / 60.0); }
 
 void UiFixture::Queue(PointerPhase phase, Vec2 at, int pointerId) {
     runtime->InputNow().pointerQueue.push_back({phase, at, pointerId});

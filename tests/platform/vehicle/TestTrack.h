@@ -26,7 +26,9 @@ protected:
     VehicleController& PlaceTruck(Vec3 position, float massKg = 0);
     // Runs frames until `done` says so or the game time runs out; returns the game time used.
     float RunUntil(float maxSeconds, const std::function<bool()>& done);
-    void RunFor(float seconds) { RunUntil(seconds, [] { return false; }); }
+    void RunFor(float seconds) {
+        RunUntil(seconds, [] { return false; });
+    }
     float GameTime() { return static_cast<float>(runtime_.Clock().gameTime); }
 
     Runtime runtime_{RuntimeOptions{LONGHAUL_SOURCE_DIR "/content"}};

@@ -36,8 +36,8 @@ protected:
         EXPECT_LT(glm::length(node.position - Vec(place["position"])), 0.01f) << place.dump();
         ASSERT_NE(node.next, kNoWaypoint);
         const glm::vec3 ahead = roads->Nodes()[static_cast<std::size_t>(node.next)].position;
-        const glm::vec2 way = glm::normalize(glm::vec2(ahead.x - node.position.x,
-                                                       ahead.z - node.position.z));
+        const glm::vec2 way =
+            glm::normalize(glm::vec2(ahead.x - node.position.x, ahead.z - node.position.z));
         EXPECT_GT(glm::dot(way, CityRoads::Forward(place["heading"].get<float>())), 0.9998f)
             << place.dump();
     }

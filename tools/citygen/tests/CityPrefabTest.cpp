@@ -53,7 +53,8 @@ TEST_F(CityPrefab, BuildingsAreStaticSolidsOnTheirLayer) {
     }
     // Roof caps sit out of reach; everything else can be hit.
     int solid = 0;
-    for (const auto& child : children) solid += child->GetComponent<platform::BoxCollider>() ? 1 : 0;
+    for (const auto& child : children)
+        solid += child->GetComponent<platform::BoxCollider>() ? 1 : 0;
     EXPECT_GT(solid, static_cast<int>(children.size()) * 9 / 10);
 }
 
@@ -90,8 +91,8 @@ TEST_F(CityPrefab, TheGpsMarksItsDestinationOnTheMinimap) {
     const auto& waypoints = Group("RouteCalculator").Children();
     const SceneObject& from = *waypoints.front();
     const SceneObject& to = *waypoints[waypoints.size() / 2];
-    ASSERT_TRUE(RouteCalculator::RequestRoute(from.transform.Position(),
-                                              *to.GetComponent<Waypoint>()));
+    ASSERT_TRUE(
+        RouteCalculator::RequestRoute(from.transform.Position(), *to.GetComponent<Waypoint>()));
     EXPECT_TRUE(marker->ActiveInHierarchy());
     const platform::Vec3 at = to.transform.Position();
     EXPECT_EQ(marker->transform.Position(),

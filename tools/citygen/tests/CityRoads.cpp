@@ -20,9 +20,7 @@ const Json* Child(const Json& object, const std::string& name) {
     return nullptr;
 }
 
-glm::vec3 Vec(const Json& j) {
-    return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()};
-}
+glm::vec3 Vec(const Json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2].get<float>()}; }
 
 }  // namespace
 
@@ -91,9 +89,9 @@ void CityRoads::ReadWaypoints(const Json& calculator) {
             *slot = IdOf(target);
             if (*slot == kNoWaypoint) faults_.push_back(id + "." + name + " names no waypoint");
         }
-        const bool same = (node.next != kNoWaypoint &&
-                           (node.next == node.left || node.next == node.right)) ||
-                          (node.left != kNoWaypoint && node.left == node.right);
+        const bool same =
+            (node.next != kNoWaypoint && (node.next == node.left || node.next == node.right)) ||
+            (node.left != kNoWaypoint && node.left == node.right);
         if (same) faults_.push_back(id + ": two links to one waypoint");
         nodes_.push_back(node);
     }

@@ -65,7 +65,8 @@ protected:
         return path;
     }
     static inline std::filesystem::path content;
-    platform::Runtime runtime{{.contentDir = content, .layerFile = LONGHAUL_SOURCE_DIR "/content/layers.json"}};
+    platform::Runtime runtime{
+        {.contentDir = content, .layerFile = LONGHAUL_SOURCE_DIR "/content/layers.json"}};
     MissionController* controller = nullptr;
 };
 

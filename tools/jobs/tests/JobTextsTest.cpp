@@ -127,13 +127,19 @@ TEST(PortugueseStreets, TheKindGoesFirstAndTheNameStays) {
         const char* english;
         const char* portuguese;
     } cases[] = {
-        {"Alder Street", "Rua Alder"},       {"Harbour Road", "Estrada Harbour"},
-        {"1st Avenue", "Avenida 1"},         {"4th Avenue", "Avenida 4"},
-        {"11th Avenue", "Avenida 11"},       {"Circular Avenue", "Avenida Circular"},
-        {"Old Mill Street", "Rua Old Mill"}, {"Fourth Avenue", "Avenida Fourth"},
+        {"Alder Street", "Rua Alder"},
+        {"Harbour Road", "Estrada Harbour"},
+        {"1st Avenue", "Avenida 1"},
+        {"4th Avenue", "Avenida 4"},
+        {"11th Avenue", "Avenida 11"},
+        {"Circular Avenue", "Avenida Circular"},
+        {"Old Mill Street", "Rua Old Mill"},
+        {"Fourth Avenue", "Avenida Fourth"},
         // Not a kind it knows, or nothing but the kind: left alone.
-        {"Broadway", "Broadway"},            {"Street", "Street"},
-        {"Roadside Lane", "Roadside Lane"},  {"", ""},
+        {"Broadway", "Broadway"},
+        {"Street", "Street"},
+        {"Roadside Lane", "Roadside Lane"},
+        {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(PortugueseStreets::Name(c.english), c.portuguese);
 }

@@ -30,13 +30,10 @@ constexpr uint64_t kMeshKeepFrames = 600;
 
 int LitMode(ShaderKind kind) {
     switch (kind) {
-        case ShaderKind::Standard:
-            return 2;
+        case ShaderKind::Standard: return 2;
         case ShaderKind::LegacyDiffuse:
-        case ShaderKind::AlphaDiffuse:
-            return 1;
-        default:
-            return 0;
+        case ShaderKind::AlphaDiffuse: return 1;
+        default: return 0;
     }
 }
 
@@ -242,11 +239,8 @@ void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int h
                          camera.backgroundColor.b, camera.backgroundColor.a);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
-        case CameraClearFlags::Depth:
-            glClear(GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClearFlags::Nothing:
-            break;
+        case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
+        case CameraClearFlags::Nothing: break;
     }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

@@ -1,10 +1,10 @@
 // Dear ImGui windows over the game's frame.
 #include "DevOverlay.h"
 
-#include <imgui.h>
-#include <imgui_stdlib.h>
 #include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
+#include <imgui.h>
+#include <imgui_stdlib.h>
 
 #include <algorithm>
 #include <numeric>
