@@ -164,7 +164,6 @@ TEST_P(TruckPaintAndDecals, DecalBoxesLieOnDoorsHoodAndBumper) {
             }
         }
     }
-    const Vec3 middle = WorldBounds(*truck_->Find("Colliders/Cab")).Center();
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Expected& e = expected[i];
         SCOPED_TRACE(e.name);
@@ -183,7 +182,7 @@ TEST_P(TruckPaintAndDecals, DecalBoxesLieOnDoorsHoodAndBumper) {
         const Vec3 size = projector->size;
         EXPECT_GT(glm::dot(up, e.up), 0.99f);
         EXPECT_GT(glm::dot(right, e.right), 0.99f) << "the image would read mirrored";
-        EXPECT_GT(glm::dot(forward, middle - centre), 0) << "projects away from the truck";
+        EXPECT_GT(glm::dot(forward, panel.Center() - centre), 0) << "projects away from the truck";
         EXPECT_NEAR(size.x / size.y, ImageAspectFor(e.name), 0.02f) << "the image would stretch";
 
         // The middle and all four corners of the image land on the panel, within the depth.
