@@ -27,7 +27,6 @@ using platform::Vec3;
 
 constexpr Vec3 kUp{0, 1, 0};
 constexpr Vec3 kFront{0, 0, 1};
-
 constexpr Vec3 kRight{1, 0, 0};
 
 struct DecalCase {
@@ -37,7 +36,7 @@ struct DecalCase {
     Vec3 hoodRight;           // and its left-to-right, seen from outside
 };
 
-// A bonnet's decal reads from the cab and the chase camera, a cab front's from ahead.
+// A bonnet's decal reads from the driver's seat, a cab front's from ahead of the truck.
 const DecalCase kModels[] = {
     {"Pelkan", "CabinExternal/Lower", kUp, -kRight},
     {"Brunex", "Frame/Bonnet/HoodTop", kFront, kRight},
