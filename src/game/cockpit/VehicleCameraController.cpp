@@ -92,6 +92,11 @@ void VehicleCameraController::SetupCameraTrailer() {
 
 void VehicleCameraController::OnSlideZoomValueChange(float value) { SetFieldOfView(value); }
 
+void VehicleCameraController::AddLookInput(platform::Vec2 look) {
+    m_pendingLook += look;
+    m_hasPendingLook = true;
+}
+
 void VehicleCameraController::OnEnable() {
     m_orbitDistance = orbitSettings.distance;
     const Vec3 euler = GetTransform().EulerAngles();
@@ -278,10 +283,17 @@ void VehicleCameraController::ChopperStep() {
 }
 
 void VehicleCameraController::OrbitStep() {
+    // A mouse drag on the orbit area moves the mouse too: counted once, as the drag.
+    const platform::Vec2 look = m_hasPendingLook
+                                    ? m_pendingLook
+                                    : platform::Vec2(platform::Input::GetAxis("Mouse X"),
+                                                     platform::Input::GetAxis("Mouse Y"));
+    m_pendingLook = platform::Vec2(0, 0);
+    m_hasPendingLook = false;
     if (!target) return;
     const CameraOrbitSettings& s = orbitSettings;
-    m_orbitX += platform::Input::GetAxis("Mouse X") * s.horizontalSpeed;
-    m_orbitY -= platform::Input::GetAxis("Mouse Y") * s.verticalSpeed;
+    m_orbitX += look.x * s.horizontalSpeed;
+    m_orbitY -= look.y * s.verticalSpeed;
 
     // Phones zoom with the slider only.
     if (!platform::Device::IsPhone()) {

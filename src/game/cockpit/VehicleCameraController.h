@@ -58,6 +58,9 @@ public:
     float m_orbitX = 0;             // yaw, degrees
     float m_orbitY = 0;             // pitch, degrees
     float m_orbitDistance = 0;
+    // Drag input gathered since the last orbit step, and whether there was any.
+    platform::Vec2 m_pendingLook{0, 0};
+    bool m_hasPendingLook = false;
 
     // A non-null vehicle replaces the followed truck.
     void SetupCamera(platform::Ref<platform::SceneObject> newVehicle, VehicleCameraType view);
@@ -67,6 +70,9 @@ public:
     void ResetCamera();
     void SetupCameraTrailer();
     void OnSlideZoomValueChange(float value);
+    // Look-axis amounts from a drag on the orbit area, used by the next orbit step in place of
+    // the mouse's look axes.
+    void AddLookInput(platform::Vec2 look);
 
     void OnEnable() override;
     void LateUpdate() override;
