@@ -3,6 +3,7 @@
 // instance with id "a".
 #include "SceneBuild.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "Component.h"
@@ -19,7 +20,8 @@ constexpr int kMaxDepth = 200;
 
 const char* const kObjectKeys[] = {"id",     "name",      "tag",        "layer",
                                    "active", "transform", "components", "children"};
-const char* const kPrefabKeys[] = {"prefab", "id", "name", "tag", "layer", "active", "transform"};
+const char* const kPrefabKeys[] = {"prefab", "id",     "name",      "tag",
+                                   "layer",  "active", "transform", "without"};
 const char* const kComponentKeys[] = {"type", "enabled", "fields"};
 
 template <std::size_t N>
@@ -136,7 +138,7 @@ bool SceneBuild::Step(int budget) {
     if (!structureBuilt_) {
         structureBuilt_ = true;
         scopes_.push_back(std::make_unique<Scope>());
-        const Site root{label_, "", *scopes_.back(), 0};
+        const Site root{label_, "", *scopes_.back(), 0, nullptr};
         if (document_.contains("objects")) {
             const Json& objects = document_["objects"];
             for (std::size_t i = 0; i < objects.size(); ++i) {
@@ -173,7 +175,7 @@ std::unique_ptr<SceneObject> SceneBuild::BuildObject(const Json& node, const Sit
         return nullptr;
     }
     const Site site{parent.label, parent.path + "/" + (name ? name->get<std::string>() : "Object"),
-                    parent.scope, parent.depth};
+                    parent.scope, parent.depth, parent.without};
     const bool isPrefab = node.contains("prefab");
     std::string problem = CheckKeys(node, isPrefab);
     if (!problem.empty()) {
@@ -211,13 +213,41 @@ std::unique_ptr<SceneObject> SceneBuild::BuildPrefabInstance(const Json& node, c
         Fail(site.label, site.path, prefabError);
         return nullptr;
     }
+    const std::vector<std::string>* without = parent.without;
+    if (const Json* list = Member(node, "without")) {
+        without = ReadWithout(*list, parent.without, site);
+        if (!without) return nullptr;
+    }
     scopes_.push_back(std::make_unique<Scope>());
     Scope& inner = *scopes_.back();
     if (const Json* id = Member(node, "id"); id && id->is_string()) {
         site.scope.instances[id->get<std::string>()] = &inner;
     }
     const std::string label = "prefab '" + path + "'";
-    return BuildObject(*prefab, Site{label, parent.path, inner, parent.depth + 1}, site.path);
+    return BuildObject(*prefab, Site{label, parent.path, inner, parent.depth + 1, without},
+                       site.path);
+}
+
+const std::vector<std::string>* SceneBuild::ReadWithout(const Json& list,
+                                                        const std::vector<std::string>* outer,
+                                                        const Site& site) {
+    auto types = std::make_unique<std::vector<std::string>>();
+    if (outer) *types = *outer;
+    const bool isList = list.is_array();
+    for (const Json& type : isList ? list : Json::array()) {
+        const std::string name = type.is_string() ? type.get<std::string>() : "";
+        if (!TypeRegistry::Instance().Find(name)) {
+            Fail(site.label, site.path, "\"without\": unknown component type " + type.dump());
+            return nullptr;
+        }
+        types->push_back(name);
+    }
+    if (!isList) {
+        Fail(site.label, site.path, "\"without\" must be an array of component type names");
+        return nullptr;
+    }
+    withoutLists_.push_back(std::move(types));
+    return withoutLists_.back().get();
 }
 
 std::string SceneBuild::CheckKeys(const Json& node, bool isPrefab) {
@@ -307,6 +337,7 @@ bool SceneBuild::AddComponents(const Json& node, SceneObject& object, const Site
         return false;
     }
     for (const Json& entry : *list) {
+        if (Dropped(entry, site)) continue;
         std::unique_ptr<Component> component;
         std::string problem = MakeComponent(entry, component);
         if (!problem.empty()) {
@@ -323,6 +354,14 @@ bool SceneBuild::AddComponents(const Json& node, SceneObject& object, const Site
     return true;
 }
 
+bool SceneBuild::Dropped(const Json& entry, const Site& site) {
+    if (!site.without || !entry.is_object()) return false;
+    const Json* type = Member(entry, "type");
+    if (!type || !type->is_string()) return false;
+    const std::string& name = type->get_ref<const std::string&>();
+    return std::find(site.without->begin(), site.without->end(), name) != site.without->end();
+}
+
 bool SceneBuild::AddChildren(const Json& node, SceneObject& object, const Site& site) {
     const Json* children = Member(node, "children");
     if (!children) return true;
@@ -330,7 +369,7 @@ bool SceneBuild::AddChildren(const Json& node, SceneObject& object, const Site& 
         Fail(site.label, site.path, "\"children\" must be an array");
         return false;
     }
-    const Site childSite{site.label, site.path, site.scope, site.depth + 1};
+    const Site childSite{site.label, site.path, site.scope, site.depth + 1, site.without};
     for (std::size_t i = 0; i < children->size(); ++i) {
         auto child = BuildObject((*children)[i], childSite,
                                  site.path + "/children[" + std::to_string(i) + "]");
@@ -384,7 +423,7 @@ std::unique_ptr<SceneObject> SceneBuild::BuildPrefab(const Json& prefab, const s
     SceneBuild build("prefab", label);
     build.scopes_.push_back(std::make_unique<Scope>());
     std::unique_ptr<SceneObject> root =
-        build.BuildObject(prefab, Site{label, "", *build.scopes_.back(), 0}, "");
+        build.BuildObject(prefab, Site{label, "", *build.scopes_.back(), 0, nullptr}, "");
     if (root) {
         for (const auto& p : build.pending_) {
             if (!build.ApplyFields(p)) break;

@@ -48,6 +48,8 @@ private:
         std::string path;
         Scope& scope;
         int depth;
+        // Component types left out of a prefab instance ("without"), nested ones included.
+        const std::vector<std::string>* without = nullptr;
     };
 
     // `place` names the entry in messages until its name is known ("objects[2]").
@@ -58,6 +60,12 @@ private:
                                                      const Site& site);
     bool AddComponents(const Json& node, SceneObject& object, const Site& site);
     bool AddChildren(const Json& node, SceneObject& object, const Site& site);
+    // Whether the component entry is of a type the instance is built without.
+    static bool Dropped(const Json& entry, const Site& site);
+    // The outer list with the types of `list` added; null (with the fault) on a bad list.
+    const std::vector<std::string>* ReadWithout(const Json& list,
+                                                const std::vector<std::string>* outer,
+                                                const Site& site);
     bool ApplyFields(const PendingFields& pending);
     bool ApplyField(const PendingFields& pending, const std::string& key, const Json& value);
     void Fail(const std::string& label, const std::string& path, const std::string& what);
@@ -74,6 +82,7 @@ private:
     Json document_;
     std::unique_ptr<Scene> scene_;
     std::vector<std::unique_ptr<Scope>> scopes_;
+    std::vector<std::unique_ptr<std::vector<std::string>>> withoutLists_;
     std::vector<const Json*> prefabDocs_;
     std::vector<PendingFields> pending_;
     std::size_t nextPending_ = 0;

@@ -127,6 +127,12 @@ TEST_F(SceneFileTest, EachFaultNamesFileObjectAndFieldAndKeepsTheRunningScene) {
         {"UnknownKey",
          R"({"objects":[{"name":"A","colour":"red"}]})",
          {"/A", "unknown key 'colour'"}},
+        {"WithoutUnknownType",
+         R"({"objects":[{"prefab":"Props/Cone","name":"C","without":["Warp"]}]})",
+         {"WithoutUnknownType.json", "/C", "\"without\": unknown component type \"Warp\""}},
+        {"WithoutNotAList",
+         R"({"objects":[{"prefab":"Props/Cone","name":"C","without":"Beacon"}]})",
+         {"/C", "\"without\" must be an array"}},
         {"MissingPrefab",
          R"({"objects":[{"prefab":"Props/Nothing","name":"P"}]})",
          {"/P", "no prefab named"}},
@@ -235,6 +241,30 @@ TEST_F(SceneFileTest, IdPathsReachIntoPrefabInstancesAndIncludesResolveWhereIncl
     ASSERT_EQ(a->targets.size(), 2u);
     EXPECT_EQ(a->targets[0].Get(), runtime->FindByPath("/P/Right")->GetComponent<Beacon>());
     EXPECT_EQ(a->targets[1].Get(), runtime->FindByPath("/Own")->GetComponent<Beacon>());
+}
+
+struct Badge : Behaviour {};
+LONGHAUL_REGISTER_TYPE(Badge) { type.Base<Behaviour>(); }
+
+TEST_F(SceneFileTest, InstanceWithoutLeavesThoseTypesOutOfEveryObjectItBuilds) {
+    // The left-out Beacon's reference would dangle if its fields were still applied.
+    Write("resources/Props/Post.json", R"({"name":"Post","components":[
+        {"type":"Beacon","fields":{"target":{"ref":"nowhere"}}},{"type":"Badge"}],
+        "children":[{"name":"Cap","components":[{"type":"Beacon"},{"type":"Badge"}]},
+                    {"prefab":"Props/Cone","name":"Cone"}]})");
+    Write("scenes/Without.json", R"({"objects":[
+        {"prefab":"Props/Post","name":"Shown","without":["Beacon"]},
+        {"prefab":"Props/Cone","name":"Live"}]})");
+    ASSERT_TRUE(runtime->LoadSceneNow("Without"));
+    for (const char* path : {"/Shown", "/Shown/Cap", "/Shown/Cone"}) {
+        SceneObject* object = runtime->FindByPath(path);
+        ASSERT_NE(object, nullptr) << path;
+        EXPECT_EQ(object->GetComponent<Beacon>(), nullptr) << path;
+    }
+    EXPECT_NE(runtime->FindByPath("/Shown")->GetComponent<Badge>(), nullptr);
+    EXPECT_NE(runtime->FindByPath("/Shown/Cap")->GetComponent<Badge>(), nullptr);
+    EXPECT_NE(runtime->FindByPath("/Live")->GetComponent<Beacon>(), nullptr)
+        << "another instance of the same prefab keeps everything";
 }
 
 TEST_F(SceneFileTest, BackgroundLoadHoldsTheSwitchUntilAllowed) {
