@@ -21,6 +21,7 @@ set(LONGHAUL_MODULES
   game/truck
   game/cockpit
   game/missions
+  game/store
   game/workshop
   game/driving
   game/autodrive

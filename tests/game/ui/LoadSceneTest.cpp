@@ -182,6 +182,8 @@ TEST_F(SceneWalkTest, FromTheSplashThroughTheStoreAndWorkshopToTheRoad) {
     ArriveAt("TruckStore");
     EXPECT_EQ(runtime.FindByPath("/Canvas/TextTitle")->GetComponent<platform::Text>()->text,
               LocalizationManager::GetText("TITLE_TRUCK_STORE"));
+    // A new player owns no truck: the first one is bought before it can be selected.
+    ASSERT_TRUE(Click("/Canvas/ButtonBuy"));
     ASSERT_TRUE(Click("/Canvas/ButtonSelect"));
     ArriveAt("WorkShop");
     ASSERT_TRUE(Click("/Canvas/ButtonGetTheJob"));

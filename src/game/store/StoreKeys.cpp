@@ -1,0 +1,54 @@
+// The store's keys and pad buttons, pressed through the widgets.
+#include "StoreKeys.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "StoreController.h"
+#include "platform/core/Input.h"
+#include "platform/core/Reflection.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Toggle.h"
+
+namespace game {
+
+namespace {
+
+bool AnyDown(std::initializer_list<std::string_view> keys) {
+    for (std::string_view key : keys) {
+        if (platform::Input::GetKeyDown(key)) return true;
+    }
+    return false;
+}
+
+void Press(const platform::Ref<platform::Button>& button) {
+    if (button) button->Press();
+}
+
+// Switches the toggle on as a tap would; a tap on one already on would switch it off.
+void Choose(const platform::Ref<platform::Toggle>& toggle) {
+    if (toggle && !toggle->isOn) toggle->Tap();
+}
+
+}  // namespace
+
+void StoreKeys::Update() {
+    StoreController* controller = store.Get();
+    if (!controller) return;
+    if (AnyDown({"Left", "GamepadDpadLeft", "GamepadLeftShoulder"}))
+        Press(controller->buttonPrevious);
+    if (AnyDown({"Right", "GamepadDpadRight", "GamepadRightShoulder"}))
+        Press(controller->buttonNext);
+    if (AnyDown({"Return", "GamepadA"})) {
+        const platform::Ref<platform::Button>& buy = controller->buttonBuy;
+        Press(buy && buy->Owner().ActiveInHierarchy() ? buy : controller->buttonSelect);
+    }
+    if (AnyDown({"GamepadX"})) Choose(controller->toggleSteeringWheels);
+    if (AnyDown({"GamepadY"})) Choose(controller->toggleAccelerometer);
+}
+
+LONGHAUL_REGISTER_TYPE(StoreKeys) {
+    type.Base<platform::Behaviour>().Field("store", &StoreKeys::store);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// Keyboard and gamepad for the store: the keys press the store's own buttons and toggles, so
+// they do exactly what a tap does (a browse button that is not interactable ignores its key).
+#pragma once
+
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+
+namespace game {
+
+class StoreController;
+
+class StoreKeys : public platform::Behaviour {
+public:
+    platform::Ref<StoreController> store;
+
+    // Left / Right arrows, the pad's d-pad or shoulders browse; Return or pad A buys or
+    // selects; pad X and Y choose the steering wheel or tilt.
+    void Update() override;
+};
+
+}  // namespace game
