@@ -22,7 +22,8 @@ std::string Money(double amount) { return platform::CultureFormat::Current().Mon
 std::string SelectedTruck(VehicleType truck) {
     // Enumerator names are plain lower-case ASCII.
     std::string name(EnumName(truck));
-    if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (!name.empty())
+        name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
     return LocalizationManager::GetText("SELECTED_TRUCK") + name;
 }
 

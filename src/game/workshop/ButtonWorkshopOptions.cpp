@@ -34,7 +34,8 @@ void ButtonWorkshopOptions::OnUpdate(platform::Vec2 position) {
 
 void ButtonWorkshopOptions::Choose(std::initializer_list<DecalPosition> places) {
     if (buttonsParent) buttonsParent->ClearSelection();
-    const TruckPaint* paint = workshopController ? workshopController->SelectedTruckPaint() : nullptr;
+    const TruckPaint* paint =
+        workshopController ? workshopController->SelectedTruckPaint() : nullptr;
     if (!paint) return;
     if (listTexture.empty()) {
         for (DecalPosition place : places) paint->HideDecal(place);

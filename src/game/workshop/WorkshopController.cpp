@@ -16,10 +16,10 @@
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/MessageDialogCreator.h"
 #include "game/ui/ScreenFader.h"
-#include "platform/core/Analytics.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/render/Camera.h"
+#include "platform/settings/Analytics.h"
 #include "platform/ui/Image.h"
 
 namespace game {
@@ -60,7 +60,8 @@ void WorkshopController::Start() {
         RefuseSelection();
         return;
     }
-    if (selectedTruck == static_cast<int>(VehicleType::brunex)) SetActive(panelCustomButtons, false);
+    if (selectedTruck == static_cast<int>(VehicleType::brunex))
+        SetActive(panelCustomButtons, false);
     SetActive(listOfTruckPaint[static_cast<std::size_t>(selectedTruck)].truck, true);
     OnButtonMaterial01Clicked(listOfButtons.empty() ? nullptr : listOfButtons[0].Get());
     BackupColors();
@@ -81,13 +82,13 @@ void WorkshopController::Start() {
 void WorkshopController::RefuseSelection() {
     platform::Analytics::LogEvent("Invalid Truck Selection: " + VehicleName(selectedTruck));
     const platform::Ref<WorkshopController> self(this);
-    MessageDialogCreator::ShowMessageDialog(
-        "", LocalizationManager::GetText("TRUCK_NOT_CUSTOMIZABLE"),
-        LocalizationManager::GetText("BACK"),
-        [self](const MessageDialogData&) {
-            if (self) self->OnButtonBackClicked();
-        },
-        {});
+    MessageDialogCreator::ShowMessageDialog("",
+                                            LocalizationManager::GetText("TRUCK_NOT_CUSTOMIZABLE"),
+                                            LocalizationManager::GetText("BACK"),
+                                            [self](const MessageDialogData&) {
+                                                if (self) self->OnButtonBackClicked();
+                                            },
+                                            {});
 }
 
 void WorkshopController::Update() { MoveCamera(); }

@@ -76,7 +76,9 @@ public:
     void InitColorComposer(platform::Color color);
 
     // Only the seven truck models can be customised.
-    static bool IsCustomizable(int truckIndex) { return truckIndex >= 0 && truckIndex < kTruckCount; }
+    static bool IsCustomizable(int truckIndex) {
+        return truckIndex >= 0 && truckIndex < kTruckCount;
+    }
 
 private:
     void SelectMaterial(int index, platform::Button* sender);

@@ -6,10 +6,10 @@
 #include "WorkshopFixture.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
-#include "game/ui/LoadScene.h"
-#include "platform/culture/CultureFormat.h"
 #include "game/missions/TruckCargoController.h"
+#include "game/ui/LoadScene.h"
 #include "game/ui/LocalizationManager.h"
+#include "platform/culture/CultureFormat.h"
 #include "platform/settings/Prefs.h"
 #include "platform/ui/Text.h"
 
@@ -25,7 +25,8 @@ protected:
         AddText("JOB_C", "Take steel for #REWARD#.");
     }
     void AddText(std::string key, std::string text) {
-        LocalizationManager::instance->listOfTextNod.list.push_back({std::move(key), std::move(text)});
+        LocalizationManager::instance->listOfTextNod.list.push_back(
+            {std::move(key), std::move(text)});
     }
     void OpenList() {
         workshop->OnButtonDriveClicked();
@@ -76,7 +77,8 @@ TEST_F(JobListTest, TheTextsShowTheTruckAndTheTruckCopysRewardInTheCulturesMoney
         jobs->Owner().SetActive(false);
         OpenList();
         EXPECT_EQ(jobs->textJobDescription->text, c.description);
-        EXPECT_EQ(jobs->textIdialTruckName->text, LocalizationManager::GetText("SELECTED_TRUCK") + "Orvito");
+        EXPECT_EQ(jobs->textIdialTruckName->text,
+                  LocalizationManager::GetText("SELECTED_TRUCK") + "Orvito");
     }
 }
 

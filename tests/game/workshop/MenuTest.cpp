@@ -51,8 +51,8 @@ TEST_F(MenuTest, EachMenuSlidesOutThenTheNextSlidesIn) {
         float shown;
     };
     const Case cases[] = {
-        {"custom paint", &WorkshopMenuController::OnButtonCustomPaintClicked,
-         MenuType::customPaint, &WorkshopMenuController::panelCustomPaint, 120},
+        {"custom paint", &WorkshopMenuController::OnButtonCustomPaintClicked, MenuType::customPaint,
+         &WorkshopMenuController::panelCustomPaint, 120},
         {"decal", &WorkshopMenuController::OnButtonDecalClicked, MenuType::decal,
          &WorkshopMenuController::panelDecal, 55},
     };

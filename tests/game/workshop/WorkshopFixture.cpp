@@ -42,7 +42,8 @@ void WorkshopFixture::Frames(int count) {
 }
 
 SceneObject& WorkshopFixture::MakeTruck(int index) {
-    SceneObject& truck = runtime.CreateObject(std::string(EnumName(static_cast<VehicleType>(index))));
+    SceneObject& truck =
+        runtime.CreateObject(std::string(EnumName(static_cast<VehicleType>(index))));
     // Each paint on more than one renderer, one renderer with both, and a part that is neither.
     auto part = [&](const std::string& name, std::vector<std::string> materials) {
         SceneObject& o = runtime.CreateObject(name, &truck);
@@ -51,8 +52,9 @@ SceneObject& WorkshopFixture::MakeTruck(int index) {
         for (const std::string& m : materials) {
             platform::Material material;
             material.name = m;
-            material.color = m == "Paint01" ? kPaint01 : m == "Paint02" ? kPaint02
-                                                                          : platform::Color{0.5f, 0.5f, 0.5f, 1};
+            material.color = m == "Paint01"   ? kPaint01
+                             : m == "Paint02" ? kPaint02
+                                              : platform::Color{0.5f, 0.5f, 0.5f, 1};
             renderer.materials.push_back(material);
         }
     };
@@ -168,8 +170,10 @@ void WorkshopFixture::Open(int selectedValue) {
     SceneObject& jobPanel = runtime.CreateObject("PanelSelectMission", canvas);
     jobPanel.SetActive(false);
     jobs = &jobPanel.AddComponent<PanelSelectMission>();
-    jobs->textIdialTruckName = &runtime.CreateObject("TextTruck", &jobPanel).AddComponent<platform::Text>();
-    jobs->textJobDescription = &runtime.CreateObject("TextJob", &jobPanel).AddComponent<platform::Text>();
+    jobs->textIdialTruckName =
+        &runtime.CreateObject("TextTruck", &jobPanel).AddComponent<platform::Text>();
+    jobs->textJobDescription =
+        &runtime.CreateObject("TextJob", &jobPanel).AddComponent<platform::Text>();
     badge = &runtime.CreateObject("ImageJobCompleted", &jobPanel);
     jobs->imageJobCompleted = badge;
     workshop->panelSelectMission = &jobPanel;
@@ -180,7 +184,8 @@ void WorkshopFixture::Open(int selectedValue) {
 
 std::vector<platform::Color> WorkshopFixture::Paints(int index, const std::string& name) const {
     std::vector<platform::Color> found;
-    for (const auto* renderer : Truck(index).GetComponentsInChildren<platform::MeshRenderer>(true)) {
+    for (const auto* renderer :
+         Truck(index).GetComponentsInChildren<platform::MeshRenderer>(true)) {
         for (const platform::Material& m : renderer->materials) {
             if (m.name == name) found.push_back(m.color);
         }

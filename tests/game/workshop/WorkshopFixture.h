@@ -40,7 +40,9 @@ protected:
     platform::Color Paint(int index, const std::string& name) const {
         return Paints(index, name).front();
     }
-    platform::SceneObject& Truck(int index) const { return *workshop->listOfTruckPaint[index].truck; }
+    platform::SceneObject& Truck(int index) const {
+        return *workshop->listOfTruckPaint[index].truck;
+    }
     // Moves a slider as a player would, its events included.
     void Slide(platform::Slider& slider, float value);
     void Pointer(platform::PointerPhase phase, platform::Vec2 at, int id = 0);
@@ -66,8 +68,8 @@ protected:
 
 private:
     platform::SceneObject& MakeTruck(int index);
-    platform::Slider& MakeSlider(const std::string& name, platform::SceneObject& parent,
-                                 float min, float max);
+    platform::Slider& MakeSlider(const std::string& name, platform::SceneObject& parent, float min,
+                                 float max);
 };
 
 }  // namespace game::test

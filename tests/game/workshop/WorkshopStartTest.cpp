@@ -6,7 +6,7 @@
 #include "game/ui/LoadScene.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/MessageDialog.h"
-#include "platform/core/Analytics.h"
+#include "platform/settings/Analytics.h"
 #include "platform/settings/Prefs.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -70,7 +70,8 @@ TEST_F(WorkshopStartTest, ASelectionThatIsNoTruckIsRefusedWithANoticeBackToTheSt
         MessageDialog* dialog = Dialog();
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->textTitle->text, "");
-        EXPECT_EQ(dialog->textMessage->text, LocalizationManager::GetText("TRUCK_NOT_CUSTOMIZABLE"));
+        EXPECT_EQ(dialog->textMessage->text,
+                  LocalizationManager::GetText("TRUCK_NOT_CUSTOMIZABLE"));
         EXPECT_EQ(dialog->textButtonOk->text, LocalizationManager::GetText("BACK"));
         EXPECT_TRUE(dialog->buttonOk->Owner().ActiveInHierarchy());
         // Nothing else was set up: no paint chosen for the sliders.
