@@ -52,6 +52,8 @@ TEST_F(LoadSceneTest, OpenSceneFromAStoppedClockRestoresTheTimeScaleAndFadesOut)
 }
 
 TEST_F(LoadSceneTest, LoadNowSwitchesWithoutAFadeOutAndThenGoesOnAsUsual) {
+    // A truck to show: the workshop fades in only then.
+    UserProfile::GetInstance().lastSelectedVehicle = VehicleType::pelkan;
     LoadScene::OpenScene(Constants::SCENE_WORK_SHOP, true);
     EXPECT_EQ(Fader().action, Action::idle);
     Frames(1);
