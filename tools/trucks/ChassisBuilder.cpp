@@ -34,7 +34,7 @@ Json ChassisBuilder::Bonnet() const {
     add(PrefabParts::Part("Hood", "Truck", "Cube", {0, (t.frameTop + top) * 0.5f, z},
                           {w, top - t.frameTop, len}, paint));
     add(PrefabParts::Part("HoodTop", "Truck", "Cube", {0, top, z - 0.05f},
-                          {w - 0.1f, 0.12f, len - 0.1f}, paint, {-3, 0, 0}));
+                          {w - 0.1f, TruckLayout::kBonnetPanel, len - 0.1f}, paint, {-3, 0, 0}));
     const Vec grille{0, (t.frameTop + top) * 0.5f + 0.05f, t.Z(0) + 0.03f};
     const Vec grilleSize{w * 0.7f, (top - t.frameTop) * 0.8f, 0.06f};
     add(PrefabParts::Part("Grille", "Truck", "Cube", grille, grilleSize,

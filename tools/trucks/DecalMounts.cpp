@@ -9,7 +9,6 @@ namespace {
 
 constexpr float kDepth = 0.4f;        // projection depth of every box
 constexpr float kBumperDecal = 0.2f;  // height of the bumper decal, under the headlamps
-constexpr float kHoodPanel = 0.06f;   // half the thickness of the bonnet's top panel
 
 // A box of `aspect` that fills at most `fill` of a panel of `width` by `height`.
 Vec Fitted(float width, float height, float aspect, float fill) {
@@ -32,11 +31,12 @@ DecalMounts::DecalMounts(const TruckModel& model, const TruckLayout& t) {
 
     if (model.cab == CabShape::Bonnet) {
         // Projected down onto the bonnet, its top edge towards the front: it reads from the
-        // cab and from the chase camera.
+        // driver's seat and from behind the truck.
         const float topWidth = model.width * 0.78f - 0.1f, topLength = model.bonnetLength - 0.1f;
         mounts_.push_back({"DecalHood",
                            "decal-hood",
-                           {0, t.bonnetTop + kHoodPanel, t.Z(model.bonnetLength * 0.5f) - 0.05f},
+                           {0, t.bonnetTop + TruckLayout::kBonnetPanel * 0.5f,
+                            t.Z(model.bonnetLength * 0.5f) - 0.05f},
                            {90, 0, 0},
                            Fitted(topWidth, topLength, kPanelAspect, 0.85f)});
     } else {

@@ -22,6 +22,7 @@ public:
     static constexpr float kRestCompression = 0.4f;
     static constexpr float kBumperHeight = 0.35f;
     static constexpr float kBumperDepth = 0.25f;
+    static constexpr float kBonnetPanel = 0.12f;  // thickness of the bonnet's top panel
 
     float frameTop = 0;  // top of the chassis rails
     float cabFloor = 0;

@@ -27,7 +27,6 @@ using platform::Vec3;
 
 constexpr Vec3 kUp{0, 1, 0};
 constexpr Vec3 kFront{0, 0, 1};
-
 constexpr Vec3 kRight{1, 0, 0};
 
 struct DecalCase {
@@ -37,7 +36,7 @@ struct DecalCase {
     Vec3 hoodRight;           // and its left-to-right, seen from outside
 };
 
-// A bonnet's decal reads from the cab and the chase camera, a cab front's from ahead.
+// A bonnet's decal reads from the driver's seat, a cab front's from ahead of the truck.
 const DecalCase kModels[] = {
     {"Pelkan", "CabinExternal/Lower", kUp, -kRight},
     {"Brunex", "Frame/Bonnet/HoodTop", kFront, kRight},
@@ -164,7 +163,6 @@ TEST_P(TruckPaintAndDecals, DecalBoxesLieOnDoorsHoodAndBumper) {
             }
         }
     }
-    const Vec3 middle = WorldBounds(*truck_->Find("Colliders/Cab")).Center();
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         const Expected& e = expected[i];
         SCOPED_TRACE(e.name);
@@ -183,7 +181,7 @@ TEST_P(TruckPaintAndDecals, DecalBoxesLieOnDoorsHoodAndBumper) {
         const Vec3 size = projector->size;
         EXPECT_GT(glm::dot(up, e.up), 0.99f);
         EXPECT_GT(glm::dot(right, e.right), 0.99f) << "the image would read mirrored";
-        EXPECT_GT(glm::dot(forward, middle - centre), 0) << "projects away from the truck";
+        EXPECT_GT(glm::dot(forward, panel.Center() - centre), 0) << "projects away from the truck";
         EXPECT_NEAR(size.x / size.y, ImageAspectFor(e.name), 0.02f) << "the image would stretch";
 
         // The middle and all four corners of the image land on the panel, within the depth.

@@ -183,7 +183,7 @@ TEST_F(SceneWalkTest, FromTheSplashThroughTheStoreAndWorkshopToTheRoad) {
     EXPECT_EQ(SceneName(), "Splash");
 
     ArriveAt("TruckStore");
-    EXPECT_EQ(runtime.FindByPath("/Canvas/TextTitle")->GetComponent<platform::Text>()->text,
+    EXPECT_EQ(runtime.FindByPath("/Canvas/TopBar/TextTitle")->GetComponent<platform::Text>()->text,
               LocalizationManager::GetText("TITLE_TRUCK_STORE"));
     // A new player owns no truck: the first one is bought before it can be selected.
     ASSERT_TRUE(Click("/Canvas/ButtonBuy"));

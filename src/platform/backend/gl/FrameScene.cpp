@@ -16,16 +16,6 @@
 #include "platform/render/SceneWalk.h"
 
 namespace platform {
-namespace {
-
-bool AnyTransparent(const MeshRenderer& r) {
-    for (const Material& m : r.materials) {
-        if (m.IsTransparent()) return true;
-    }
-    return false;
-}
-
-}  // namespace
 
 void FrameScene::Gather(bool batchStatics) {
     statics.clear();
@@ -62,7 +52,7 @@ void FrameScene::Gather(bool batchStatics) {
         if (!mesh || mesh->indices.empty()) return;
         RendererEntry e{renderer, mesh, &o, o.transform.LocalToWorld(), {}, o.layer};
         e.worldBounds = mesh->LocalBounds().Transformed(e.model);
-        if (batchStatics && renderer->isStatic && !AnyTransparent(*renderer)) {
+        if (batchStatics && renderer->isStatic) {
             statics.push_back(e);
         } else {
             dynamics.push_back(e);

@@ -32,7 +32,8 @@ public:
     // `batchStatics` false puts static renderers with the others (each drawn on its own).
     void Gather(bool batchStatics);
 
-    std::vector<RendererEntry> statics;   // opaque static renderers, for merging
+    // Static renderers, for merging; the batcher moves those it draws apart to dynamics.
+    std::vector<RendererEntry> statics;
     std::vector<RendererEntry> dynamics;  // everything else with a mesh
     std::vector<Camera*> cameras;         // by depth, ties in scene order
     std::vector<Light*> lights;

@@ -148,7 +148,7 @@ void GlRenderer::Render(int width, int height, GLuint framebuffer) {
     ++frameNumber_;
     if (!valid_ || width <= 0 || height <= 0) return;
     frame_.Gather(options.staticBatching);
-    batcher_.Update(frame_.statics);
+    batcher_.Update(frame_.statics, frame_.dynamics);
     stats_.staticBatches = static_cast<int>(batcher_.Batches().size());
     stats_.batchesRebuilt = batcher_.RebuiltLastUpdate();
 
@@ -313,8 +313,7 @@ bool GlRenderer::DrawShadowMap(View& view) {
     Frustum lightFrustum(view.shadowMatrix);
     for (const StaticBatch* b : batcher_.Batches()) {
         if (!b->castShadows || !lightFrustum.Intersects(b->bounds)) continue;
-        b->geometry->Draw(Mat4(1.0f), 0, static_cast<uint32_t>(b->geometry->IndexCount()));
-        ++stats_.drawCalls;
+        DrawBatch(*b);
     }
     std::vector<DrawRef> refs;
     for (const RendererEntry& e : frame_.dynamics) {
@@ -417,6 +416,13 @@ void GlRenderer::DrawRefs(View& view, std::vector<DrawRef>& refs, bool depthOnly
     }
 }
 
+void GlRenderer::DrawBatch(const StaticBatch& batch) {
+    for (const StaticBatch::IndexRange& r : batch.drawRanges) {
+        batch.geometry->Draw(Mat4(1.0f), r.first, r.count);
+        ++stats_.drawCalls;
+    }
+}
+
 void GlRenderer::DrawOpaque(View& view) {
     const Camera& camera = *view.camera;
     std::vector<std::pair<float, const StaticBatch*>> visible;
@@ -429,8 +435,7 @@ void GlRenderer::DrawOpaque(View& view) {
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, b] : visible) {
         BindSurface(view, b->material, b->receiveShadows);
-        b->geometry->Draw(Mat4(1.0f), 0, static_cast<uint32_t>(b->geometry->IndexCount()));
-        ++stats_.drawCalls;
+        DrawBatch(*b);
     }
     std::vector<DrawRef> refs;
     for (const RendererEntry& e : frame_.dynamics) {
@@ -644,7 +649,7 @@ std::optional<Bitmap> GlRenderer::ReadTarget(std::string_view name) {
 std::optional<Bitmap> GlRenderer::RenderCamera(Camera& camera, int width, int height) {
     if (!valid_) return std::nullopt;
     frame_.Gather(options.staticBatching);
-    batcher_.Update(frame_.statics);
+    batcher_.Update(frame_.statics, frame_.dynamics);
     GlRenderTarget target(width, height);
     DrawCamera(camera, target.Framebuffer(), width, height);
     return target.Read();

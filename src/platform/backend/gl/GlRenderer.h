@@ -70,6 +70,8 @@ private:
     void SetupLights(View& view);
     bool DrawShadowMap(View& view);
     void DrawOpaque(View& view);
+    // The batch without its members drawn apart.
+    void DrawBatch(const StaticBatch& batch);
     void DrawRefs(View& view, std::vector<DrawRef>& refs, bool depthOnly);
     void DrawSky(View& view, const RenderSettings& settings);
     void DrawDecals(View& view);

@@ -1,9 +1,10 @@
-// Grouping, change detection and merging of static geometry.
+// Grouping, change detection and merging of static geometry, and the members drawn apart.
 #include "StaticBatcher.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <unordered_map>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
@@ -21,6 +22,11 @@ struct Pending {
     std::vector<std::size_t> subMeshes;
 };
 
+bool AnyTransparent(const std::vector<Material>& look) {
+    return std::any_of(look.begin(), look.end(),
+                       [](const Material& m) { return m.IsTransparent(); });
+}
+
 std::unique_ptr<StaticBatch> Build(const Pending& p) {
     auto batch = std::make_unique<StaticBatch>();
     batch->material = *p.material;
@@ -35,6 +41,7 @@ std::unique_ptr<StaticBatch> Build(const Pending& p) {
         const Mesh& mesh = *e.mesh;
         const SubMesh range = mesh.SubMeshAt(p.subMeshes[i]);
         const auto base = static_cast<uint32_t>(vertices.size());
+        const auto firstIndex = static_cast<uint32_t>(indices.size());
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(e.model)));
         const bool mirrored = glm::determinant(glm::mat3(e.model)) < 0;
         for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
@@ -51,6 +58,8 @@ std::unique_ptr<StaticBatch> Build(const Pending& p) {
             indices.push_back(base + mesh.indices[mirrored ? k + 2 : k + 1]);
             indices.push_back(base + mesh.indices[mirrored ? k + 1 : k + 2]);
         }
+        batch->members.push_back(
+            {e.renderer, {firstIndex, static_cast<uint32_t>(indices.size()) - firstIndex}});
         if (first) {
             batch->bounds = e.worldBounds;
             first = false;
@@ -58,6 +67,7 @@ std::unique_ptr<StaticBatch> Build(const Pending& p) {
             batch->bounds.Encapsulate(e.worldBounds);
         }
     }
+    batch->drawRanges = {{0, static_cast<uint32_t>(indices.size())}};
     batch->geometry = std::make_unique<GlGeometry>();
     batch->geometry->Upload(vertices, indices, GL_STATIC_DRAW);
     return batch;
@@ -65,7 +75,7 @@ std::unique_ptr<StaticBatch> Build(const Pending& p) {
 
 }  // namespace
 
-bool StaticBatcher::SameAsLastFrame(const std::vector<RendererEntry>& statics) const {
+bool StaticBatcher::SameLayoutAsLastFrame(const std::vector<RendererEntry>& statics) const {
     if (statics.size() != lastFrame_.size()) return false;
     // Compared in place, without copies or hashing: this runs every frame over the whole city.
     for (std::size_t i = 0; i < statics.size(); ++i) {
@@ -73,27 +83,74 @@ bool StaticBatcher::SameAsLastFrame(const std::vector<RendererEntry>& statics) c
         const Seen& s = lastFrame_[i];
         if (s.renderer != e.renderer || s.meshId != e.mesh->Id() || s.model != e.model ||
             s.castShadows != e.renderer->castShadows ||
-            s.receiveShadows != e.renderer->receiveShadows ||
-            s.materials != e.renderer->materials) {
+            s.receiveShadows != e.renderer->receiveShadows) {
             return false;
         }
     }
     return true;
 }
 
-void StaticBatcher::Update(const std::vector<RendererEntry>& statics) {
-    rebuilt_ = 0;
-    if (SameAsLastFrame(statics)) return;
+bool StaticBatcher::TrackLooks(const std::vector<RendererEntry>& statics) {
+    bool settled = false;
+    for (std::size_t i = 0; i < statics.size(); ++i) {
+        const std::vector<Material>& look = statics[i].renderer->materials;
+        Seen& s = lastFrame_[i];
+        if (s.isMerged && look == s.merged) {
+            s.steadyFrames = 0;
+        } else if (look != s.current) {
+            s.current = look;
+            s.steadyFrames = 0;
+        } else if (!AnyTransparent(look) && ++s.steadyFrames >= kSettleFrames) {
+            settled = true;
+        }
+    }
+    return settled;
+}
+
+void StaticBatcher::Regroup(const std::vector<RendererEntry>& statics) {
+    std::unordered_map<const MeshRenderer*, const Seen*> before;
+    for (const Seen& s : lastFrame_) before[s.renderer] = &s;
+    std::vector<Seen> seen;
+    seen.reserve(statics.size());
+    for (const RendererEntry& e : statics) {
+        const std::vector<Material>& look = e.renderer->materials;
+        Seen s{e.renderer,
+               e.mesh->Id(),
+               e.model,
+               e.renderer->castShadows,
+               e.renderer->receiveShadows,
+               false,
+               {},
+               look,
+               0};
+        auto old = before.find(e.renderer);
+        const bool settled = old != before.end() && old->second->steadyFrames >= kSettleFrames;
+        if (old != before.end() && !settled) {
+            // A member drawn apart keeps its place, so its group need not change.
+            s.isMerged = old->second->isMerged;
+            s.merged = old->second->merged;
+            s.current = old->second->current;
+            s.steadyFrames = old->second->steadyFrames;
+        }
+        if (!s.isMerged && !AnyTransparent(look)) {
+            s.isMerged = true;
+            s.merged = look;
+        }
+        seen.push_back(std::move(s));
+    }
 
     std::map<Key, Pending> groups;
     std::map<Key, std::vector<Member>> members;
-    for (const RendererEntry& e : statics) {
+    for (std::size_t i = 0; i < statics.size(); ++i) {
+        const RendererEntry& e = statics[i];
+        const Seen& s = seen[i];
+        if (!s.isMerged || s.merged.empty()) continue;
         Vec3 c = e.worldBounds.Center();
         int cx = static_cast<int>(std::floor(c.x / kCellSize));
         int cz = static_cast<int>(std::floor(c.z / kCellSize));
-        for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
-            const Material* m = e.renderer->MaterialFor(s);
-            if (!m) continue;
+        for (std::size_t sub = 0; sub < e.mesh->SubMeshCount(); ++sub) {
+            // As MeshRenderer::MaterialFor: sub-meshes past the end reuse the last material.
+            const Material* m = &s.merged[std::min(sub, s.merged.size() - 1)];
             Key key{cx,       cz, e.layer, e.renderer->castShadows, e.renderer->receiveShadows,
                     m->Hash()};
             Pending& p = groups[key];
@@ -102,8 +159,8 @@ void StaticBatcher::Update(const std::vector<RendererEntry>& statics) {
             p.castShadows = e.renderer->castShadows;
             p.receiveShadows = e.renderer->receiveShadows;
             p.entries.push_back(&e);
-            p.subMeshes.push_back(s);
-            members[key].push_back({e.renderer, e.mesh->Id(), s, e.model});
+            p.subMeshes.push_back(sub);
+            members[key].push_back({e.renderer, e.mesh->Id(), sub, e.model});
         }
     }
     for (auto it = built_.begin(); it != built_.end();) {
@@ -116,13 +173,49 @@ void StaticBatcher::Update(const std::vector<RendererEntry>& statics) {
         ++rebuilt_;
     }
     previous_ = std::move(members);
-    lastFrame_.clear();
-    for (const RendererEntry& e : statics) {
-        lastFrame_.push_back({e.renderer, e.mesh->Id(), e.model, e.renderer->materials,
-                              e.renderer->castShadows, e.renderer->receiveShadows});
-    }
+    lastFrame_ = std::move(seen);
     batches_.clear();
     for (const auto& [key, batch] : built_) batches_.push_back(batch.get());
+}
+
+void StaticBatcher::SkipApartMembers() {
+    for (auto& [key, batch] : built_) {
+        batch->drawRanges.clear();
+        for (const StaticBatch::MemberRange& m : batch->members) {
+            if (std::binary_search(apart_.begin(), apart_.end(), m.renderer)) continue;
+            auto& ranges = batch->drawRanges;
+            if (!ranges.empty() && ranges.back().first + ranges.back().count == m.range.first) {
+                ranges.back().count += m.range.count;
+            } else {
+                ranges.push_back(m.range);
+            }
+        }
+    }
+}
+
+void StaticBatcher::Update(std::vector<RendererEntry>& statics,
+                           std::vector<RendererEntry>& dynamics) {
+    rebuilt_ = 0;
+    const bool regroup = !SameLayoutAsLastFrame(statics) || TrackLooks(statics);
+    if (regroup) Regroup(statics);
+
+    std::vector<const MeshRenderer*> apart;
+    auto kept = statics.begin();
+    for (std::size_t i = 0; i < statics.size(); ++i) {
+        const Seen& s = lastFrame_[i];
+        if (s.isMerged && statics[i].renderer->materials == s.merged) {
+            *kept++ = statics[i];
+        } else {
+            dynamics.push_back(statics[i]);
+            apart.push_back(statics[i].renderer);
+        }
+    }
+    statics.erase(kept, statics.end());
+    std::sort(apart.begin(), apart.end());
+    if (regroup || apart != apart_) {
+        apart_ = std::move(apart);
+        SkipApartMembers();
+    }
 }
 
 }  // namespace platform

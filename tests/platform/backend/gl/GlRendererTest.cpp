@@ -138,6 +138,87 @@ TEST_F(GlRendererTest, MovingOrHidingAStaticBoxRebuildsOnlyItsGroup) {
         << "a changed material shows";
 }
 
+// Three houses of one look in one group, a green wall behind them, and the middle one faded
+// as the line-of-sight fader does it: see-through copies, alpha lowered every step.
+class FadingHouse : public GlRendererTest {
+protected:
+    void SetUp() override {
+        GlRendererTest::SetUp();
+        if (IsSkipped()) return;
+        // Clear of the grid's cell borders, so the three share a group.
+        Camera& cam = AddCamera({16, 0, -20}, {16, 0, 0});
+        cam.clearFlags = CameraClearFlags::SolidColor;
+        cam.backgroundColor = {0, 0, 0, 1};
+        AddSun({20, 10, 0});
+        AddShape("Quad", {16, 0, 8}, {40, 40, 1}, {0, 1, 0, 1}).materials[0].shader =
+            Shaders::kUnlitColor;
+        for (float x : {10.0f, 16.0f, 22.0f}) {
+            MeshRenderer& house =
+                AddShape("Cube", {x, 0, 0}, {4, 4, 4}, {0.8f, 0.3f, 0.2f, 1}, true);
+            if (x == 16) middle = &house;
+        }
+    }
+    void FadeTo(float alpha) {
+        Material see = middle->materials[0];
+        see.shader = Shaders::kAlphaDiffuse;
+        see.color.a = alpha;
+        middle->materials = {see};
+    }
+
+    MeshRenderer* middle = nullptr;
+    const Region middleSpot{0.47f, 0.45f, 0.53f, 0.55f};
+};
+
+TEST_F(FadingHouse, IsSeenThroughWhileFadingWithoutRebuildingItsGroup) {
+    const std::vector<Material> original = middle->materials;
+    Bitmap before = Frame();
+    const int callsBefore = renderer->Stats().drawCalls;
+    ASSERT_EQ(renderer->Stats().staticBatches, 1);
+    int rebuilt = 0;
+    Bitmap faded;
+    for (int step = 1; step <= 30; ++step) {
+        FadeTo(1.0f - 0.025f * static_cast<float>(step));
+        faded = Frame();
+        rebuilt += renderer->Stats().batchesRebuilt;
+    }
+    ScreenshotCheck::Save(faded, "static-house-faded");
+    EXPECT_EQ(rebuilt, 0) << "fading must not rebuild the group";
+    EXPECT_EQ(renderer->Stats().staticBatches, 1);
+    // Alpha 0.25 over green: the wall shows through where the house stood.
+    Rgb through = ScreenshotCheck::Mean(faded, middleSpot);
+    Rgb solid = ScreenshotCheck::Mean(before, middleSpot);
+    EXPECT_GT(through[1], solid[1] + 80) << "the wall behind shows through";
+    EXPECT_LT(through[0], solid[0]);
+    for (Region neighbour :
+         {Region{0.2f, 0.45f, 0.26f, 0.55f}, Region{0.74f, 0.45f, 0.8f, 0.55f}}) {
+        EXPECT_EQ(ScreenshotCheck::Mean(faded, neighbour), ScreenshotCheck::Mean(before, neighbour))
+            << "the other houses of the group are still drawn by it";
+    }
+    // The group in two pieces around the house, the house on its own.
+    EXPECT_EQ(renderer->Stats().drawCalls, callsBefore + 2);
+
+    middle->materials = original;
+    Bitmap after = Frame();
+    EXPECT_EQ(renderer->Stats().batchesRebuilt, 0);
+    EXPECT_EQ(renderer->Stats().drawCalls, callsBefore);
+    EXPECT_EQ(after.rgba, before.rgba) << "back in its group the house looks as before";
+}
+
+TEST_F(FadingHouse, ARecolouredHouseRejoinsAGroupOnceItsNewLookHasSettled) {
+    Frame();
+    middle->materials[0].color = {0.1f, 0.2f, 0.9f, 1};
+    Bitmap blue = Frame();
+    EXPECT_GT(ScreenshotCheck::Mean(blue, middleSpot)[2], 150) << "the new look shows at once";
+    int rebuilt = renderer->Stats().batchesRebuilt;
+    for (int i = 0; i < StaticBatcher::kSettleFrames; ++i) {
+        Frame();
+        rebuilt += renderer->Stats().batchesRebuilt;
+    }
+    EXPECT_EQ(rebuilt, 2) << "the old group without it, a new one with it";
+    EXPECT_EQ(renderer->Stats().staticBatches, 2);
+    EXPECT_EQ(Frame().rgba, blue.rgba);
+}
+
 TEST_F(GlRendererTest, MovingVehiclesOfOneLookDrawInOneCall) {
     Camera& cam = AddCamera({0, 30, -40}, {0, 0, 0});
     cam.clearFlags = CameraClearFlags::SolidColor;
