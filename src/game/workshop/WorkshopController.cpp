@@ -54,9 +54,7 @@ void WorkshopController::Start() {
         }
     }
     selectedTruck = static_cast<int>(UserProfile::GetInstance().lastSelectedVehicle);
-    // The stored value is outside data: a negative one would index before the list.
-    if (!IsCustomizable(selectedTruck) ||
-        static_cast<std::size_t>(selectedTruck) >= listOfTruckPaint.size()) {
+    if (!IsCustomizable(selectedTruck)) {
         RefuseSelection();
         return;
     }
@@ -174,11 +172,14 @@ platform::SceneObject* WorkshopController::GetSelectedTruck() const {
 }
 
 const TruckPaint* WorkshopController::SelectedTruckPaint() const {
-    if (!IsCustomizable(selectedTruck) ||
-        static_cast<std::size_t>(selectedTruck) >= listOfTruckPaint.size()) {
-        return nullptr;
-    }
+    if (!IsCustomizable(selectedTruck)) return nullptr;
     return &listOfTruckPaint[static_cast<std::size_t>(selectedTruck)];
+}
+
+bool WorkshopController::IsCustomizable(int truckIndex) const {
+    // The stored value is outside data: a negative one would index before the list.
+    return truckIndex >= 0 && truckIndex < kTruckCount &&
+           truckIndex < static_cast<int>(listOfTruckPaint.size());
 }
 
 void WorkshopController::BackupColors() {

@@ -75,10 +75,8 @@ public:
     void UnselectButtons();
     void InitColorComposer(platform::Color color);
 
-    // Only the seven truck models can be customised.
-    static bool IsCustomizable(int truckIndex) {
-        return truckIndex >= 0 && truckIndex < kTruckCount;
-    }
+    // Only the seven truck models can be customised, and only those the scene lists.
+    bool IsCustomizable(int truckIndex) const;
 
 private:
     void SelectMaterial(int index, platform::Button* sender);
