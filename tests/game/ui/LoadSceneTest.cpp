@@ -7,6 +7,7 @@
 
 #include "FlowFixture.h"
 #include "game/core/Constants.h"
+#include "game/core/UserProfile.h"
 #include "game/ui/LoadScene.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/ScreenFader.h"
@@ -51,6 +52,8 @@ TEST_F(LoadSceneTest, OpenSceneFromAStoppedClockRestoresTheTimeScaleAndFadesOut)
 }
 
 TEST_F(LoadSceneTest, LoadNowSwitchesWithoutAFadeOutAndThenGoesOnAsUsual) {
+    // A truck to show: the workshop fades in only then.
+    UserProfile::GetInstance().lastSelectedVehicle = VehicleType::pelkan;
     LoadScene::OpenScene(Constants::SCENE_WORK_SHOP, true);
     EXPECT_EQ(Fader().action, Action::idle);
     Frames(1);
@@ -186,7 +189,9 @@ TEST_F(SceneWalkTest, FromTheSplashThroughTheStoreAndWorkshopToTheRoad) {
     ASSERT_TRUE(Click("/Canvas/ButtonBuy"));
     ASSERT_TRUE(Click("/Canvas/ButtonSelect"));
     ArriveAt("WorkShop");
-    ASSERT_TRUE(Click("/Canvas/ButtonGetTheJob"));
+    ASSERT_TRUE(Click("/Canvas/Menus/PanelWorkshopMenu/ButtonDrive"));
+    Frames(1);
+    ASSERT_TRUE(Click("/Canvas/PanelSelectMission/Card/ButtonSelect"));
     ArriveAt("GameScene");
 
     EXPECT_EQ(ScreenFader::instance.Get(), fader);
@@ -197,11 +202,13 @@ TEST_F(SceneWalkTest, FromTheSplashThroughTheStoreAndWorkshopToTheRoad) {
 
 TEST_F(SceneWalkTest, ButtonsCannotBePressedWhileTheScreenIsBlack) {
     ASSERT_TRUE(runtime.LoadSceneNow("Splash"));
+    UserProfile::GetInstance().lastSelectedVehicle = VehicleType::pelkan;
     LoadScene::OpenScene(Constants::SCENE_WORK_SHOP, true);
     ASSERT_GT(FramesUntil([&] { return SceneName() == "WorkShop"; }), 0);
-    EXPECT_FALSE(Click("/Canvas/ButtonStore"));
+    constexpr const char* kBack = "/Canvas/Menus/PanelWorkshopMenu/ButtonBack";
+    EXPECT_FALSE(Click(kBack));
     ArriveAt("WorkShop");
-    ASSERT_TRUE(Click("/Canvas/ButtonStore"));
+    ASSERT_TRUE(Click(kBack));
     EXPECT_EQ(platform::Prefs::GetString(LoadScene::KEY_NEXT_SCENE_NAME), "TruckStore");
     ArriveAt("TruckStore");
 }
