@@ -13,6 +13,7 @@ packages=(
   libstb-dev libfreetype-dev fonts-dejavu-core
   libicu-dev libssl-dev
   libimgui-dev
+  libcairo2-dev
   libboost-graph-dev
   xvfb xauth
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14

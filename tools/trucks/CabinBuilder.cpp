@@ -32,14 +32,15 @@ Json CabinBuilder::External() const {
     const float midZ = (t.cabFront + t.cabBack) * 0.5f;
     const float upper = t.cabRoof - t.beltLine;
     const float upperY = (t.beltLine + t.cabRoof) * 0.5f;
-    const Json paint = PrefabParts::Paint(model_.paint);
+    const Json paint = PrefabParts::CabPaint(model_);
+    const Json accent = PrefabParts::AccentPaint(model_);
     const Json trim = PrefabParts::Paint(model_.trim);
     const Json glass = PrefabParts::Glass(0.35f);
 
     Json cab = PrefabParts::Group("CabinExternal", L);
     auto add = [&](Json part) { PrefabParts::AddChild(cab, std::move(part)); };
-    add(PrefabParts::Part("Lower", L, "Cube", {0, (t.cabFloor - 0.1f + t.beltLine) * 0.5f, midZ},
-                          {w, t.beltLine - t.cabFloor + 0.1f, len}, paint));
+    add(PrefabParts::Part("Lower", L, "Cube", {0, (t.cabBottom + t.beltLine) * 0.5f, midZ},
+                          {w, t.beltLine - t.cabBottom, len}, paint));
     add(PrefabParts::Part("Roof", L, "Cube", {0, t.cabRoof - kPanel * 0.5f, midZ}, {w, kPanel, len},
                           paint));
     add(PrefabParts::Part("BackWall", L, "Cube", {0, upperY, t.cabBack + kPanel * 0.5f},
@@ -59,27 +60,29 @@ Json CabinBuilder::External() const {
     }
     add(PrefabParts::Part("Windshield", L, "Cube", {0, upperY, t.cabFront - kPanel * 0.5f},
                           {w - 2 * kPillar, upper - kPanel, kPanel * 0.5f}, glass));
-    add(PrefabParts::Part("Stripe", L, "Cube", {0, t.beltLine - 0.18f, midZ},
-                          {w + 0.02f, 0.1f, len + 0.02f}, trim));
+    add(PrefabParts::Part("Stripe", L, "Cube", {0, t.beltLine - 0.16f, midZ},
+                          {w + 0.02f, 0.14f, len + 0.02f}, accent));
     if (model_.roofRise > 0) {
         // A sleeper roof: a fairing that rises towards the back of the cab.
         const float rise = model_.roofRise;
+        const Json& roof = model_.twoToneRoof ? accent : paint;
         add(PrefabParts::Part("SleeperRoof", L, "Cube",
                               {0, t.cabRoof + rise * 0.5f, midZ - len * 0.15f},
-                              {w - 0.1f, rise, len * 0.7f}, paint));
+                              {w - 0.1f, rise, len * 0.7f}, roof));
         add(PrefabParts::Part("Fairing", L, "Cube",
                               {0, t.cabRoof + rise * 0.45f, midZ + len * 0.28f},
-                              {w - 0.1f, rise * 0.9f, 0.5f}, paint, {-35, 0, 0}));
+                              {w - 0.1f, rise * 0.9f, 0.5f}, roof, {-35, 0, 0}));
     } else {
         add(PrefabParts::Part("Visor", L, "Cube", {0, t.cabRoof - 0.05f, t.cabFront + 0.12f},
                               {w - 0.1f, 0.06f, 0.3f}, trim, {8, 0, 0}));
     }
     if (model_.cab == CabShape::CabOver) {
-        // The grille sits on the cab's own front face.
-        const Vec grille{0, (t.cabFloor + t.beltLine) * 0.5f, t.cabFront + 0.02f};
-        const Vec grilleSize{w * 0.7f, (t.beltLine - t.cabFloor) * 0.6f, 0.04f};
+        // The grille sits low on the cab's own front face, under the badge panel.
+        const float grilleBottom = t.cabBottom + 0.06f;
+        const Vec grille{0, (grilleBottom + t.grilleTop) * 0.5f, t.cabFront + 0.02f};
+        const Vec grilleSize{w * 0.7f, t.grilleTop - grilleBottom, 0.04f};
         add(PrefabParts::Part("Grille", L, "Cube", grille, grilleSize, trim));
-        PrefabParts::AddSlats(cab, L, grille, grilleSize, 4, PrefabParts::Paint(kChrome));
+        PrefabParts::AddSlats(cab, L, grille, grilleSize, 3, PrefabParts::Paint(kChrome));
     }
     for (float side : {-0.3f, 0.3f}) {
         add(PrefabParts::Part("RoofLamp", L, "Sphere",
@@ -214,7 +217,7 @@ Json CabinBuilder::Internal() const {
     add(Seat("DriverSeat", t.driverX));
     add(Seat("PassengerSeat", -t.driverX));
     add(PrefabParts::Part("Bunk", L, "Cube", {0, t.cabFloor + 0.45f, t.cabBack + kPanel + 0.35f},
-                          {w, 0.12f, 0.6f}, PrefabParts::Paint(model_.paint)));
+                          {w, 0.12f, 0.6f}, PrefabParts::Paint(kSeat)));
     return cab;
 }
 

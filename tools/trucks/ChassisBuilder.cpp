@@ -26,9 +26,9 @@ ChassisBuilder::ChassisBuilder(const TruckModel& model, const TruckLayout& layou
 Json ChassisBuilder::Bonnet() const {
     const TruckLayout& t = layout_;
     const float len = model_.bonnetLength, w = model_.width * 0.78f;
-    const float top = t.beltLine - 0.1f;
+    const float top = t.bonnetTop;
     const float z = t.Z(len * 0.5f);
-    const Json paint = PrefabParts::Paint(model_.paint);
+    const Json paint = PrefabParts::CabPaint(model_);
     Json bonnet = PrefabParts::Group("Bonnet", "Truck");
     auto add = [&](Json part) { PrefabParts::AddChild(bonnet, std::move(part)); };
     add(PrefabParts::Part("Hood", "Truck", "Cube", {0, (t.frameTop + top) * 0.5f, z},
@@ -66,8 +66,9 @@ Json ChassisBuilder::Frame() const {
         add(PrefabParts::Part("Rail", "Truck", "Cube", {side * 0.45f, t.frameTop - 0.15f, midZ},
                               {0.12f, 0.3f, length - 0.2f}, frame));
     }
-    add(PrefabParts::Part("Bumper", "Truck", "Cube", {0, t.frameTop - 0.3f, t.Z(0) - 0.1f},
-                          {model_.width, 0.35f, 0.25f}, trim));
+    add(PrefabParts::Part(
+        "Bumper", "Truck", "Cube", {0, t.bumperY, t.bumperFront - TruckLayout::kBumperDepth * 0.5f},
+        {model_.width, TruckLayout::kBumperHeight, TruckLayout::kBumperDepth}, trim));
     add(PrefabParts::Part("RearBar", "Truck", "Cube", {0, r * 0.9f, t.rear + 0.1f},
                           {model_.width - 0.2f, 0.12f, 0.12f}, frame));
     // Fuel tank and battery box between the cab and the first driven axle.
@@ -130,7 +131,7 @@ Json ChassisBuilder::CargoBody() const {
     const float w = model_.width, len = model_.bodyLength, h = model_.bodyHeight;
     const float midZ = (t.bodyFront + t.bodyBack) * 0.5f;
     const float base = t.frameTop;
-    const Json paint = PrefabParts::Paint(model_.bodyPaint);
+    const Json paint = PrefabParts::AccentPaint(model_);
     const Json trim = PrefabParts::Paint(model_.trim);
     Json body = PrefabParts::Group("CargoBody", "Truck");
     auto add = [&](Json part) { PrefabParts::AddChild(body, std::move(part)); };
@@ -140,8 +141,7 @@ Json ChassisBuilder::CargoBody() const {
             add(PrefabParts::Part("Box", "Truck", "Cube", {0, base + 0.14f + h * 0.5f, midZ},
                                   {w, h, len}, paint));
             add(PrefabParts::Part("BoxStripe", "Truck", "Cube", {0, base + 0.14f + h * 0.3f, midZ},
-                                  {w + 0.02f, 0.25f, len - 0.3f},
-                                  PrefabParts::Paint(model_.paint)));
+                                  {w + 0.02f, 0.25f, len - 0.3f}, PrefabParts::CabPaint(model_)));
             add(PrefabParts::Part("Doors", "Truck", "Cube",
                                   {0, base + 0.14f + h * 0.5f, t.bodyBack - 0.02f},
                                   {w - 0.12f, h - 0.12f, 0.04f}, trim));

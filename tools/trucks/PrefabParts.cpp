@@ -49,6 +49,18 @@ Json PrefabParts::Paint(Colour c) {
             {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), 1.0})}};
 }
 
+Json PrefabParts::CabPaint(const TruckModel& model) {
+    Json named = {{"name", "Paint01"}};
+    named.update(Paint(model.paint));
+    return named;
+}
+
+Json PrefabParts::AccentPaint(const TruckModel& model) {
+    Json named = {{"name", "Paint02"}};
+    named.update(Paint(model.bodyPaint));
+    return named;
+}
+
 Json PrefabParts::Glass(float alpha) {
     return {{"shader", "Alpha/Diffuse"}, {"color", Json::array({0.55, 0.7, 0.8, Round(alpha)})}};
 }

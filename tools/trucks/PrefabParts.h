@@ -28,7 +28,12 @@ public:
                      Vec position, Vec size, const Json& material, Vec euler = {});
     static Json BoxCollider(const std::string& name, Vec position, Vec size);
 
+    // A fixed colour: trim, chrome, tyres, interior.
     static Json Paint(Colour c);
+    // The two colours the paint shop changes, found by their material names: the cab's body
+    // colour ("Paint01") and the accent and cargo-body colour ("Paint02").
+    static Json CabPaint(const TruckModel& model);
+    static Json AccentPaint(const TruckModel& model);
     static Json Glass(float alpha);
     static Json Lamp(Colour c);
 

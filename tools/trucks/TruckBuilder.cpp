@@ -4,10 +4,17 @@
 #include "CabinBuilder.h"
 #include "CameraMounts.h"
 #include "ChassisBuilder.h"
+#include "DecalMounts.h"
 #include "TruckLayout.h"
 #include "VehicleTuning.h"
 
 namespace game {
+namespace {
+
+// The root's id inside its own prefab, for the parts that point back at the whole truck.
+constexpr const char* kTruckId = "truck";
+
+}  // namespace
 
 Json TruckBuilder::Build() const {
     const TruckLayout layout(model_);
@@ -44,7 +51,8 @@ Json TruckBuilder::Build() const {
     PrefabParts::AddChild(root, cabin.Mirrors());
     PrefabParts::AddChild(root, std::move(internal));
     PrefabParts::AddChild(root, cameras.Points());
-    return root;
+    PrefabParts::AddChild(root, DecalMounts(model_, layout).Points(kTruckId));
+    return PrefabParts::WithId(kTruckId, root);
 }
 
 }  // namespace game

@@ -11,10 +11,15 @@ TruckLayout::TruckLayout(const TruckModel& model) : model_(model) {
     wheelMountY = r + kSuspensionTravel * (1 - kRestCompression);
     frameTop = 2 * r + 0.12f;
     cabFloor = frameTop + (model.cab == CabShape::CabOver ? 0.25f : 0.05f);
+    cabBottom = cabFloor - 0.1f;
     cabFront = Z(model.bonnetLength);
     cabBack = Z(model.bonnetLength + model.cabLength);
     cabRoof = cabFloor + model.cabHeight;
     beltLine = cabFloor + model.cabHeight * 0.45f;
+    bonnetTop = beltLine - 0.1f;
+    grilleTop = cabBottom + 0.06f + (beltLine - cabBottom) * 0.38f;
+    bumperY = frameTop - 0.3f;
+    bumperFront = Z(-0.025f);  // a little proud of the grille
     bodyFront = cabBack - 0.3f;
     bodyBack = bodyFront - model.bodyLength;
     rear = bodyBack;

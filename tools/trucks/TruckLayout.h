@@ -20,13 +20,20 @@ public:
     static constexpr float kSuspensionTravel = 0.3f;
     // Share of the travel the springs take under the empty truck.
     static constexpr float kRestCompression = 0.4f;
+    static constexpr float kBumperHeight = 0.35f;
+    static constexpr float kBumperDepth = 0.25f;
 
     float frameTop = 0;  // top of the chassis rails
     float cabFloor = 0;
-    float cabFront = 0;  // z of the cab's front face
+    float cabBottom = 0;  // lower edge of the cab shell
+    float cabFront = 0;   // z of the cab's front face
     float cabBack = 0;
     float cabRoof = 0;
-    float beltLine = 0;  // bottom of the side windows
+    float beltLine = 0;   // bottom of the side windows
+    float bonnetTop = 0;  // middle of the bonnet's top panel (bonnet cabs)
+    float grilleTop = 0;  // a cab-over's grille sits low, under a plain badge panel
+    float bumperY = 0;    // middle of the front bumper
+    float bumperFront = 0;
     float bodyFront = 0;
     float bodyBack = 0;
     float rear = 0;  // z of the rear end of the chassis

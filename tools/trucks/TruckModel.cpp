@@ -81,6 +81,7 @@ const std::vector<TruckModel>& TruckModels() {
         marvik.peakTorque = 1150;
         marvik.paint = {0.92f, 0.42f, 0.08f};
         marvik.bodyPaint = {0.2f, 0.22f, 0.26f};
+        marvik.twoToneRoof = true;
         m.push_back(marvik);
 
         TruckModel senlow(Row(VehicleType::senlow));
@@ -99,6 +100,7 @@ const std::vector<TruckModel>& TruckModels() {
         senlow.paint = {0.88f, 0.9f, 0.92f};
         senlow.trim = {0.1f, 0.2f, 0.45f};
         senlow.bodyPaint = {0.1f, 0.28f, 0.55f};
+        senlow.twoToneRoof = true;
         m.push_back(senlow);
 
         TruckModel helgar(Row(VehicleType::helgar));

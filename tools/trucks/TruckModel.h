@@ -35,7 +35,8 @@ struct TruckModel {
     float peakTorque = 850;   // N m
     Colour paint{0.8f, 0.1f, 0.1f};
     Colour trim{0.15f, 0.15f, 0.16f};
-    Colour bodyPaint{0.9f, 0.9f, 0.9f};
+    Colour bodyPaint{0.9f, 0.9f, 0.9f};  // the cargo body and the accents
+    bool twoToneRoof = false;            // the sleeper roof takes the accent colour
 };
 
 // The models of the truck model table, in its order.

@@ -1,7 +1,7 @@
 // Routines, timers and messages of a behaviour, all kept by the runtime.
 #include "Behaviour.h"
 
-#include "Reflection.h"
+#include "MessageDispatch.h"
 #include "Runtime.h"
 #include "SceneObject.h"
 
@@ -36,19 +36,9 @@ bool Behaviour::IsInvoking(std::string_view operation) const {
     return rt && rt->HasTimer(*this, operation);
 }
 
-bool Behaviour::SendMessage(std::string_view operation) {
-    bool any = false;
-    for (const auto& c : Owner().Components()) {
-        auto* b = dynamic_cast<Behaviour*>(c.get());
-        if (!b || !b->IsActiveAndEnabled()) continue;
-        const TypeInfo* t = b->Type();
-        const OperationInfo* op = t ? t->FindOperation(operation) : nullptr;
-        if (!op || op->arity != 0) continue;
-        Json result;
-        std::string error;
-        any = op->call(b, Json::array(), result, error) || any;
-    }
-    return any;
+bool Behaviour::SendMessage(std::string_view operation, const Json& argument) {
+    return MessageDispatch::Deliver(MessageDispatch::Receivers(Owner(), false), operation,
+                                    argument);
 }
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Component.h"
+#include "Json.h"
 #include "Routine.h"
 
 namespace platform {
@@ -24,9 +25,10 @@ public:
     void CancelInvoke();
     bool IsInvoking(std::string_view operation) const;
 
-    // Runs the named operation on every behaviour of this object that has it; returns
-    // whether any did.
-    bool SendMessage(std::string_view operation);
+    // Runs the named operation on every active, enabled behaviour of this object that has
+    // it: zero-argument operations for a null argument, else one-argument ones given it.
+    // Returns whether any ran.
+    bool SendMessage(std::string_view operation, const Json& argument = Json());
 
     virtual void OnApplicationPause(bool /*paused*/) {}
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Component.h"
+#include "MessageDispatch.h"
 #include "Reflection.h"
 #include "Runtime.h"
 #include "Scene.h"
@@ -37,6 +38,10 @@ Scene* SceneObject::OwnerScene() const {
     const SceneObject* root = this;
     while (root->parent_) root = root->parent_;
     return root->scene_;
+}
+
+bool SceneObject::BroadcastMessage(std::string_view operation, const Json& argument) {
+    return MessageDispatch::Deliver(MessageDispatch::Receivers(*this, true), operation, argument);
 }
 
 bool SceneObject::IsLive() const {

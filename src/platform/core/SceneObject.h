@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Component.h"
+#include "Json.h"
 #include "Object.h"
 #include "Ref.h"
 #include "Transform.h"
@@ -98,6 +99,9 @@ public:
     }
     Component* GetComponentByTypeName(std::string_view typeName) const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+    // SendMessage to every behaviour of this object and of its active descendants.
+    bool BroadcastMessage(std::string_view operation, const Json& argument = Json());
 
     // Called by the runtime; a scene object is "live" once its scene has been started.
     bool IsLive() const;

@@ -122,6 +122,24 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
     return true;
 }
 
+std::size_t PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDistance,
+                                     uint32_t layerMask, std::vector<RaycastHit>& hits) {
+    hits.clear();
+    float length = glm::length(direction);
+    if (!(length > 0) || !(maxDistance > 0)) return 0;
+    Flush();
+    Vec3 to = origin + direction / length * maxDistance;
+    LayerAllHitsRayCallback ray(ToBt(origin), ToBt(to), {layerMask, queriesHitTriggers, nullptr});
+    world_->rayTest(ToBt(origin), ToBt(to), ray);
+    std::sort(ray.hits.begin(), ray.hits.end(),
+              [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
+    for (const auto& found : ray.hits) {
+        hits.push_back({ToGlm(found.point), ToGlm(found.normal.normalized()),
+                        found.fraction * maxDistance, found.collider});
+    }
+    return hits.size();
+}
+
 bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
                               uint32_t layerMask, RaycastHit& hit) {
     float length = glm::length(direction);

@@ -2,6 +2,7 @@
 // step, answers ray and sphere casts, and raises trigger events after each step.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,6 +51,10 @@ public:
     // Closest collider on the layers of `layerMask` along the ray; false when none.
     bool Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                  RaycastHit& hit);
+    // Every collider on the layers of `layerMask` along the ray within `maxDistance`, each
+    // once at its nearest hit, nearest first; `hits` is replaced. Returns how many.
+    std::size_t RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
+                           std::vector<RaycastHit>& hits);
     // Closest collider touched by a sphere swept along the ray; colliders the sphere
     // already overlaps at the start are not reported.
     bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,

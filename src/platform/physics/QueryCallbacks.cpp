@@ -1,6 +1,8 @@
 // Layer and trigger filtering for ray casts, sweeps and the capsule mover.
 #include "QueryCallbacks.h"
 
+#include <algorithm>
+
 #include "Collider.h"
 #include "CollisionGroups.h"
 #include "RigidBody.h"
@@ -58,6 +60,39 @@ btScalar LayerRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& res
     if (!filter_.Accepts(collider)) return m_closestHitFraction;
     hitCollider = collider;
     return ClosestRayResultCallback::addSingleResult(result, normalInWorld);
+}
+
+LayerAllHitsRayCallback::LayerAllHitsRayCallback(const btVector3& from, const btVector3& to,
+                                                 QueryFilter filter)
+    : filter_(filter), from_(from), to_(to) {
+    m_collisionFilterGroup = CollisionGroup::kQuery;
+}
+
+bool LayerAllHitsRayCallback::needsCollision(btBroadphaseProxy* proxy) const {
+    if (!RayResultCallback::needsCollision(proxy)) return false;
+    return filter_.MayTouchObject(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+}
+
+btScalar LayerAllHitsRayCallback::addSingleResult(btCollisionWorld::LocalRayResult& result,
+                                                  bool normalInWorld) {
+    Collider* collider =
+        ColliderOf(result.m_collisionObject, ChildIndexOf(result.m_localShapeInfo));
+    // The fraction stays at 1 so that Bullet keeps reporting everything along the ray.
+    if (!filter_.Accepts(collider)) return m_closestHitFraction;
+    m_collisionObject = result.m_collisionObject;
+    btVector3 normal = normalInWorld ? result.m_hitNormalLocal
+                                     : result.m_collisionObject->getWorldTransform().getBasis() *
+                                           result.m_hitNormalLocal;
+    Hit hit{collider, static_cast<float>(result.m_hitFraction),
+            from_.lerp(to_, result.m_hitFraction), normal};
+    auto same = std::find_if(hits.begin(), hits.end(),
+                             [&](const Hit& h) { return h.collider == collider; });
+    if (same == hits.end()) {
+        hits.push_back(hit);
+    } else if (hit.fraction < same->fraction) {
+        *same = hit;
+    }
+    return m_closestHitFraction;
 }
 
 LayerSweepCallback::LayerSweepCallback(const btVector3& from, const btVector3& to,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
@@ -34,6 +35,29 @@ public:
 
 private:
     QueryFilter filter_;
+};
+
+// Every accepted collider along the ray, once each at its nearest hit: a closed mesh is
+// crossed twice and a body's compound reports per part.
+class LayerAllHitsRayCallback : public btCollisionWorld::RayResultCallback {
+public:
+    struct Hit {
+        Collider* collider;
+        float fraction;
+        btVector3 point;
+        btVector3 normal;
+    };
+
+    LayerAllHitsRayCallback(const btVector3& from, const btVector3& to, QueryFilter filter);
+    bool needsCollision(btBroadphaseProxy* proxy) const override;
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override;
+
+    std::vector<Hit> hits;
+
+private:
+    QueryFilter filter_;
+    btVector3 from_;
+    btVector3 to_;
 };
 
 class LayerSweepCallback : public btCollisionWorld::ClosestConvexResultCallback {

@@ -1,9 +1,13 @@
 // Ray and sphere casts: reach, layer masks and the shared trigger setting.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 
 namespace platform::test {
@@ -49,6 +53,68 @@ TEST_F(Queries, RayReportsTheClosestColliderOnTheMaskedLayers) {
     ASSERT_TRUE(World().Raycast({0, 0, 0}, {0, 0, 1}, 50, Layers::Mask(building), hit));
     EXPECT_EQ(hit.collider->Owner().name, "Far");
     EXPECT_FALSE(World().Raycast({0, 0, 0}, {0, 0, 1}, 50, Layers::Mask(building) << 1, hit));
+}
+
+// A closed unit-size cube of triangles, so a ray crosses its surface twice.
+SceneObject& MeshCube(Runtime& runtime, const std::string& name, Vec3 position) {
+    SceneObject& o = runtime.CreateObject(name);
+    o.transform.localPosition = position;
+    auto& mesh = o.AddComponent<MeshCollider>();
+    for (int i = 0; i < 8; ++i) {
+        mesh.vertices.push_back({i & 1 ? 1.f : -1.f, i & 2 ? 1.f : -1.f, i & 4 ? 1.f : -1.f});
+    }
+    mesh.triangles = {0, 1, 3, 0, 3, 2, 4, 7, 5, 4, 6, 7, 0, 4, 5, 0, 5, 1,
+                      2, 3, 7, 2, 7, 6, 0, 2, 6, 0, 6, 4, 1, 5, 7, 1, 7, 3};
+    return o;
+}
+
+TEST_F(Queries, RaycastAllReportsEveryColliderOnTheMaskWithinReachNearestFirst) {
+    const int building = 14;
+    // Placed out of order so that the result's order comes from the distances.
+    Box("Middle", {0, 0, 10}, {2, 2, 1});
+    Box("Near", {0, 0, 5}, {2, 2, 1});
+    Box("OtherLayer", {0, 0, 7}, {2, 2, 1}, false, building);
+    Box("Zone", {0, 0, 12}, {2, 2, 1}, true);
+    Box("Aside", {5, 0, 8}, {2, 2, 1});
+    MeshCube(runtime_, "Hollow", {0, 0, 20});
+    Box("Beyond", {0, 0, 40}, {2, 2, 1});
+    const uint32_t notBuilding = Layers::kEverything & ~Layers::Mask(building);
+    struct Case {
+        uint32_t mask;
+        float maxDistance;
+        bool hitTriggers;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {notBuilding, 30, true, {"Near", "Middle", "Zone", "Hollow"}},
+        {Layers::kEverything, 30, true, {"Near", "OtherLayer", "Middle", "Zone", "Hollow"}},
+        {notBuilding, 30, false, {"Near", "Middle", "Hollow"}},
+        {notBuilding, 8, true, {"Near"}},
+        {Layers::Mask(building), 30, true, {"OtherLayer"}},
+        {notBuilding, 50, false, {"Near", "Middle", "Hollow", "Beyond"}},
+        {0, 50, true, {}},
+    };
+    std::vector<RaycastHit> hits{RaycastHit{}};  // left over from an earlier query
+    for (const Case& c : cases) {
+        PhysicsWorld::queriesHitTriggers = c.hitTriggers;
+        std::size_t count = World().RaycastAll({0, 0, 0}, {0, 0, 3}, c.maxDistance, c.mask, hits);
+        std::vector<std::string> names;
+        for (const RaycastHit& hit : hits) names.push_back(hit.collider->Owner().name);
+        EXPECT_EQ(names, c.expected) << "mask " << c.mask << ", reach " << c.maxDistance;
+        EXPECT_EQ(count, hits.size());
+        for (std::size_t i = 1; i < hits.size(); ++i) {
+            EXPECT_LT(hits[i - 1].distance, hits[i].distance);
+        }
+    }
+    PhysicsWorld::queriesHitTriggers = true;
+    World().RaycastAll({0, 0, 0}, {0, 0, 1}, 30, notBuilding, hits);
+    ASSERT_EQ(hits.size(), 4u);
+    EXPECT_NEAR(hits[0].distance, 4.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].point.z, 4.5f, 1e-3f);
+    EXPECT_NEAR(hits[0].normal.z, -1.0f, 1e-3f);
+    // The mesh's front face, not its back face.
+    EXPECT_NEAR(hits[3].distance, 19.0f, 1e-3f);
+    EXPECT_NEAR(hits[3].normal.z, -1.0f, 1e-3f);
 }
 
 TEST_F(Queries, TriggerVolumesCountOnlyWhileTheSharedSettingSaysSo) {

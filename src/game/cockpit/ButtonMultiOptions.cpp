@@ -1,0 +1,67 @@
+// Opening and folding a group of option buttons.
+#include "ButtonMultiOptions.h"
+
+#include "ButtonFan.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace game {
+
+namespace {
+
+// Until the runtime sends messages down a tree, the groups under the grandparent are told
+// directly.
+void HideOptionsUnder(const platform::SceneObject& root) {
+    for (ButtonMultiOptions* group : root.GetComponentsInChildren<ButtonMultiOptions>()) {
+        if (group->IsActiveAndEnabled()) group->HideOptions();
+    }
+}
+
+}  // namespace
+
+void ButtonMultiOptions::OnButtonShowCamerasClicked() {
+    if (visible) {
+        HideOptions();
+    } else {
+        ShowOptions();
+    }
+}
+
+void ButtonMultiOptions::ShowOptions() {
+    platform::SceneObject* parent = Owner().Parent();
+    if (platform::SceneObject* grandparent = parent ? parent->Parent() : nullptr) {
+        HideOptionsUnder(*grandparent);
+    }
+    for (std::size_t i = 0; i < listOfButtonRects.size(); ++i) {
+        platform::RectTransform* button = listOfButtonRects[i].Get();
+        if (!button) continue;
+        ButtonFan::Slide(*button,
+                         ButtonFan::OpenPosition(offset, setp, i, button->anchoredPosition),
+                         animationTime);
+    }
+    visible = true;
+}
+
+void ButtonMultiOptions::HideOptions() {
+    if (!visible) return;
+    for (const auto& button : listOfButtonRects) {
+        if (button) ButtonFan::Slide(*button, ButtonFan::kFolded, animationTime);
+    }
+    visible = false;
+}
+
+LONGHAUL_REGISTER_TYPE(ButtonMultiOptions) {
+    using B = ButtonMultiOptions;
+    type.Base<platform::Behaviour>()
+        .Field("animationTime", &B::animationTime)
+        .Field("offset", &B::offset)
+        .Field("setp", &B::setp)
+        .Field("listOfButtonRects", &B::listOfButtonRects)
+        .Field("visible", &B::visible)
+        .Operation("OnButtonShowCamerasClicked", &B::OnButtonShowCamerasClicked)
+        .Operation("ShowOptions", &B::ShowOptions)
+        .Operation("HideOptions", &B::HideOptions);
+}
+
+}  // namespace game

@@ -1,0 +1,21 @@
+# Runs a content generator into OUT and fails when any file it writes (PATTERN, *.json by
+# default) differs from the committed copy in COMMITTED or is missing there.
+file(REMOVE_RECURSE ${OUT})
+if(NOT PATTERN)
+  set(PATTERN *.json)
+endif()
+execute_process(COMMAND ${GENERATOR} --out ${OUT} RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${GENERATOR} failed: ${status}")
+endif()
+file(GLOB generated RELATIVE ${OUT} ${OUT}/${PATTERN})
+if(NOT generated)
+  message(FATAL_ERROR "${GENERATOR} wrote nothing into ${OUT}")
+endif()
+foreach(name IN LISTS generated)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${COMMITTED}/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${name} is out of date: run ${REGENERATE}")
+  endif()
+endforeach()

@@ -1,0 +1,31 @@
+// Door designs come in left and right pairs; hood and bumper designs once each. The sizes
+// match the truck generator's projector boxes: 2:1 doors and hoods, 8:1 bumpers.
+#include "Catalogue.h"
+
+namespace decals {
+
+const std::vector<DecalImage>& Catalogue() {
+    static const std::vector<DecalImage> images = [] {
+        std::vector<DecalImage> list;
+        const std::pair<const char*, Design> doors[] = {
+            {"Flames", DrawFlames},
+            {"Stripes", DrawStripes},
+            {"Bolt", DrawBolt},
+            {"Longhaul", DrawLonghaulDoor},
+        };
+        for (const auto& [name, draw] : doors) {
+            list.push_back({std::string(name) + "Left", 512, 256, draw, false});
+            list.push_back({std::string(name) + "Right", 512, 256, draw, true});
+        }
+        list.push_back({"HoodWingedStar", 512, 256, DrawWingedStar, false});
+        list.push_back({"HoodChevrons", 512, 256, DrawChevrons, false});
+        list.push_back({"HoodChecker", 512, 256, DrawCheckerFlag, false});
+        list.push_back({"BumperChecker", 1024, 128, DrawCheckerBand, false});
+        list.push_back({"BumperLonghaul", 1024, 128, DrawLonghaulBumper, false});
+        list.push_back({"BumperHazard", 1024, 128, DrawHazard, false});
+        return list;
+    }();
+    return images;
+}
+
+}  // namespace decals

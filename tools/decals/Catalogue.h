@@ -1,0 +1,23 @@
+// Every decal image the generator writes: its file name, size and design.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Designs.h"
+
+namespace decals {
+
+using Design = void (*)(Canvas&, const Lettering&);
+
+struct DecalImage {
+    std::string name;  // file name without ".png"
+    int width;
+    int height;
+    Design draw;
+    bool mirrored;  // the right door of a pair
+};
+
+const std::vector<DecalImage>& Catalogue();
+
+}  // namespace decals
