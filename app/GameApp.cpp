@@ -22,7 +22,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SystemBrowser.h"
 #include "platform/culture/CultureFormat.h"
+#include "platform/settings/Analytics.h"
 #include "platform/settings/DataFolder.h"
 #include "platform/settings/SqliteSettingsStore.h"
 
@@ -107,6 +109,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     Log::OpenFile(dataDir / "longhaul.log");
+    platform::Analytics::SetFolder(dataDir);
     DescribeDevice(options);
 
     platform::SqliteSettingsStore store(dataDir /
@@ -138,7 +141,11 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     GameConsole game(runtime, host);
     console = &game.console;
     // Before the script, so the bot plays once the script opens the driving scene.
-    if (options.demo) game::AutoDriveDemo::Create(runtime);
+    if (options.demo) {
+        game::AutoDriveDemo::Create(runtime);
+        // The bot may press a store button; nobody is there to want a browser.
+        platform::SystemBrowser::SetLauncher(&platform::SystemBrowser::LogInstead);
+    }
     if (!options.script.empty()) return RunScript(game.console, options.script);
     if (!OpenFirstScene(runtime, options)) return 1;
     for (long frame = 0; options.frames == 0 || frame < options.frames; ++frame) {

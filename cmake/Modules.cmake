@@ -22,6 +22,7 @@ set(LONGHAUL_MODULES
   game/cockpit
   game/missions
   game/store
+  game/workshop
   game/driving
   game/autodrive
 )

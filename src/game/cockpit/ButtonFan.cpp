@@ -1,10 +1,7 @@
 // Sliding fan buttons on the user interface's tweens.
 #include "ButtonFan.h"
 
-#include <string>
-
-#include "platform/core/Behaviour.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/MessageDispatch.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/ui/RectTransform.h"
@@ -15,19 +12,9 @@ namespace game {
 namespace {
 
 // Each item of a fan places itself: a camera button and a workshop button do it their own way.
-void ReportStep(platform::SceneObject& button, platform::Vec2 position) {
-    const platform::Json args =
-        platform::Json::array({platform::Json::array({position.x, position.y})});
-    for (const auto& component : button.Components()) {
-        auto* behaviour = dynamic_cast<platform::Behaviour*>(component.get());
-        if (!behaviour || !behaviour->IsActiveAndEnabled()) continue;
-        const platform::TypeInfo* type = behaviour->Type();
-        const platform::OperationInfo* op = type ? type->FindOperation("OnUpdate") : nullptr;
-        if (!op || op->arity != 1) continue;
-        platform::Json result;
-        std::string error;
-        op->call(behaviour, args, result, error);
-    }
+void ReportStep(const platform::SceneObject& button, platform::Vec2 position) {
+    platform::MessageDispatch::Deliver(platform::MessageDispatch::Receivers(button, false),
+                                       "OnUpdate", platform::Json::array({position.x, position.y}));
 }
 
 }  // namespace

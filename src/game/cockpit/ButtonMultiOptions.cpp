@@ -8,18 +8,6 @@
 
 namespace game {
 
-namespace {
-
-// Until the runtime sends messages down a tree, the groups under the grandparent are told
-// directly.
-void HideOptionsUnder(const platform::SceneObject& root) {
-    for (ButtonMultiOptions* group : root.GetComponentsInChildren<ButtonMultiOptions>()) {
-        if (group->IsActiveAndEnabled()) group->HideOptions();
-    }
-}
-
-}  // namespace
-
 void ButtonMultiOptions::OnButtonShowCamerasClicked() {
     if (visible) {
         HideOptions();
@@ -31,7 +19,7 @@ void ButtonMultiOptions::OnButtonShowCamerasClicked() {
 void ButtonMultiOptions::ShowOptions() {
     platform::SceneObject* parent = Owner().Parent();
     if (platform::SceneObject* grandparent = parent ? parent->Parent() : nullptr) {
-        HideOptionsUnder(*grandparent);
+        grandparent->BroadcastMessage("HideOptions");
     }
     for (std::size_t i = 0; i < listOfButtonRects.size(); ++i) {
         platform::RectTransform* button = listOfButtonRects[i].Get();

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "JobText.h"
 #include "TruckCargoController.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
@@ -14,7 +15,6 @@
 #include "game/ui/LocalizationManager.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
-#include "platform/culture/CultureFormat.h"
 #include "platform/settings/Prefs.h"
 #include "platform/ui/Text.h"
 
@@ -25,15 +25,6 @@ namespace {
 void SetText(const platform::Ref<platform::Text>& label, std::string text) {
     if (label) label->text = std::move(text);
 }
-
-void ReplaceAll(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-}
-
-std::string Money(double amount) { return platform::CultureFormat::Current().Money(amount); }
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -47,15 +38,6 @@ std::string Trimmed(std::string_view text) {
     while (!text.empty() && space(text.front())) text.remove_prefix(1);
     while (!text.empty() && space(text.back())) text.remove_suffix(1);
     return std::string(text);
-}
-
-// "Pelkan" for pelkan: enumerator names are plain lower-case ASCII.
-std::string TitleCase(std::string_view name) {
-    std::string title(name);
-    if (!title.empty()) {
-        title[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(title[0])));
-    }
-    return title;
 }
 
 // The cargo list of the player's truck; null without a truck or a list.
@@ -113,10 +95,10 @@ void MissionController::FinishMission() {
     const auto tickets =
         static_cast<float>(platform::Prefs::GetInt(Constants::KEY_TOTAL_TICKETS_VALUE));
     std::string summary = LocalizationManager::GetText("JOB_RESUME");
-    ReplaceAll(summary, "#REWARD#", Money(reward));
-    ReplaceAll(summary, "#PENALTY#", Money(penalty));
-    ReplaceAll(summary, "#PROFIT#", Money(reward - penalty - tickets));
-    ReplaceAll(summary, "#SPEEDING_TICKETS#", Money(tickets));
+    JobText::Replace(summary, "#REWARD#", JobText::Money(reward));
+    JobText::Replace(summary, "#PENALTY#", JobText::Money(penalty));
+    JobText::Replace(summary, "#PROFIT#", JobText::Money(reward - penalty - tickets));
+    JobText::Replace(summary, "#SPEEDING_TICKETS#", JobText::Money(tickets));
     SetText(textJobCompleted, std::move(summary));
 
     UserProfile& profile = UserProfile::GetInstance();
@@ -135,21 +117,15 @@ bool MissionController::IsCompatibleToTheTruck(const std::string& id) const {
 
 void MissionController::UpdateMessageBox() {
     const VehicleType selected = UserProfile::GetInstance().lastSelectedVehicle;
-    const std::string_view truckName = EnumName(selected);
-    SetText(textTruckName, LocalizationManager::GetText("SELECTED_TRUCK") + TitleCase(truckName));
+    SetText(textTruckName, JobText::SelectedTruck(selected));
     SetText(textIdialTruckName, "");
     const Mission* mission = missionPack.GetCurrentMission();
     if (!mission) return;
 
-    std::string description = LocalizationManager::GetText(mission->missionId);
-    ReplaceAll(description, "#REWARD#", Money(mission->reward));
-    SetText(textJobDescription, std::move(description));
+    SetText(textJobDescription, JobText::Description(*mission));
     compatibleVehicleType =
         IsCompatibleToTheTruck(mission->missionId) ? selected : mission->compatibleTruckType;
-    if (imageJobCompleted) {
-        const std::string key = Constants::MissionCompletedKey(mission->missionId, selected);
-        imageJobCompleted->SetActive(platform::Prefs::GetInt(key) == 1);
-    }
+    if (imageJobCompleted) imageJobCompleted->SetActive(JobText::IsCompleted(*mission, selected));
 }
 
 void MissionController::OnButtonBackClicked() { Owner().SetActive(false); }

@@ -36,7 +36,7 @@ StoreFixture::StoreFixture() {
 
 StoreFixture::~StoreFixture() {
     runtime.NewScene("Empty");
-    platform::SystemBrowser::SetLauncher({});
+    platform::SystemBrowser::SetLauncher(&platform::SystemBrowser::LogInstead);
     UserProfile::ResetForTests();
     platform::CultureFormat::SetCultureOverride("");
     LocalizationManager::SetLanguageOverride("");

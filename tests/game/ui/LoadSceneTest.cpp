@@ -7,6 +7,7 @@
 
 #include "FlowFixture.h"
 #include "game/core/Constants.h"
+#include "game/core/UserProfile.h"
 #include "game/ui/LoadScene.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/ScreenFader.h"
@@ -180,11 +181,15 @@ TEST_F(SceneWalkTest, FromTheSplashThroughTheStoreAndWorkshopToTheRoad) {
     EXPECT_EQ(SceneName(), "Splash");
 
     ArriveAt("TruckStore");
-    EXPECT_EQ(runtime.FindByPath("/Canvas/TextTitle")->GetComponent<platform::Text>()->text,
+    EXPECT_EQ(runtime.FindByPath("/Canvas/TopBar/TextTitle")->GetComponent<platform::Text>()->text,
               LocalizationManager::GetText("TITLE_TRUCK_STORE"));
+    // A new player owns no truck: the first one is bought before it can be selected.
+    ASSERT_TRUE(Click("/Canvas/ButtonBuy"));
     ASSERT_TRUE(Click("/Canvas/ButtonSelect"));
     ArriveAt("WorkShop");
-    ASSERT_TRUE(Click("/Canvas/ButtonGetTheJob"));
+    ASSERT_TRUE(Click("/Canvas/Menus/PanelWorkshopMenu/ButtonDrive"));
+    Frames(1);
+    ASSERT_TRUE(Click("/Canvas/PanelSelectMission/Card/ButtonSelect"));
     ArriveAt("GameScene");
 
     EXPECT_EQ(ScreenFader::instance.Get(), fader);
@@ -195,11 +200,13 @@ TEST_F(SceneWalkTest, FromTheSplashThroughTheStoreAndWorkshopToTheRoad) {
 
 TEST_F(SceneWalkTest, ButtonsCannotBePressedWhileTheScreenIsBlack) {
     ASSERT_TRUE(runtime.LoadSceneNow("Splash"));
+    UserProfile::GetInstance().lastSelectedVehicle = VehicleType::pelkan;
     LoadScene::OpenScene(Constants::SCENE_WORK_SHOP, true);
     ASSERT_GT(FramesUntil([&] { return SceneName() == "WorkShop"; }), 0);
-    EXPECT_FALSE(Click("/Canvas/ButtonStore"));
+    constexpr const char* kBack = "/Canvas/Menus/PanelWorkshopMenu/ButtonBack";
+    EXPECT_FALSE(Click(kBack));
     ArriveAt("WorkShop");
-    ASSERT_TRUE(Click("/Canvas/ButtonStore"));
+    ASSERT_TRUE(Click(kBack));
     EXPECT_EQ(platform::Prefs::GetString(LoadScene::KEY_NEXT_SCENE_NAME), "TruckStore");
     ArriveAt("TruckStore");
 }

@@ -78,20 +78,20 @@ protected:
 };
 
 TEST_F(ShippedSceneFaultTest, EveryValueOfAShippedSceneSwappedGivesTheSceneOrOneMessage) {
-    const Json scene = ReadShipped("scenes/TruckStore.json");
+    const Json scene = ReadShipped("scenes/Splash.json");
     ASSERT_TRUE(scene.is_object());
     int failed = 0;
     ForEachValue(scene, Json::json_pointer(), [&](const Json::json_pointer& at) {
         for (const char* raw : kHostileValues) {
             SCOPED_TRACE(at.to_string() + " = " + raw);
-            SceneBuild build("TruckStore", "hostile TruckStore");
+            SceneBuild build("Splash", "hostile Splash");
             if (build.Parse(WithValue(scene, at, raw))) {
                 while (!build.Step(1 << 30)) {
                 }
             }
             if (!build.Failed()) continue;
             ++failed;
-            EXPECT_EQ(build.Error().rfind("hostile TruckStore: ", 0), 0u) << build.Error();
+            EXPECT_EQ(build.Error().rfind("hostile Splash: ", 0), 0u) << build.Error();
             EXPECT_EQ(build.Error().find('\n'), std::string::npos) << build.Error();
         }
     });

@@ -4,13 +4,16 @@
 #include "platform/core/Device.h"
 #include "platform/core/IsoDateTime.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SystemBrowser.h"
 
 namespace platform {
 
 HeadlessBackend::HeadlessBackend(Runtime& runtime,
                                  std::optional<Time::LocalClock::time_point> clockStart)
     : runtime_(runtime),
-      clockStart_(clockStart.value_or(IsoDateTime::Parse(kDefaultClockStart).value())) {}
+      clockStart_(clockStart.value_or(IsoDateTime::Parse(kDefaultClockStart).value())) {
+    SystemBrowser::SetLauncher(&SystemBrowser::LogInstead);
+}
 
 bool HeadlessBackend::Open() {
     runtime_.Clock().StartLocalClock(clockStart_);

@@ -1,6 +1,6 @@
 // The backend without a window or sound: frames at a fixed 1/60 s of real time and a local
 // clock that starts at a fixed date-time and moves on with them, so every run of the same
-// script is the same run.
+// script is the same run. Web addresses are logged, never opened.
 #pragma once
 
 #include <optional>

@@ -1,11 +1,13 @@
 // The headless backend: fixed frames, a local clock that starts at a fixed date-time and moves with
-// them, no pictures, and no frame once the game asked to quit.
+// them, no pictures, no browser, and no frame once the game asked to quit.
 #include <gtest/gtest.h>
 
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Device.h"
 #include "platform/core/IsoDateTime.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/SystemBrowser.h"
 
 namespace platform::test {
 namespace {
@@ -35,6 +37,17 @@ TEST_F(HeadlessBackendTest, LocalClockStartsAtTheFixedDateTimeOrTheGivenOneAndMo
         for (int i = 0; i < 45; ++i) backend.RunFrame();
         EXPECT_EQ(Time::Now(), c.expected + std::chrono::milliseconds(750));
     }
+}
+
+TEST_F(HeadlessBackendTest, AWebAddressIsLoggedAndRecordedButNoProgramRuns) {
+    int spawned = 0;
+    SystemBrowser::SetLauncher([&](const std::vector<std::string>&) { return ++spawned > 0; });
+    HeadlessBackend backend(runtime);
+    Log::Clear();
+    EXPECT_TRUE(SystemBrowser::Open("https://example.org/trucks"));
+    EXPECT_EQ(spawned, 0);
+    EXPECT_EQ(SystemBrowser::LastOpened(), "https://example.org/trucks");
+    EXPECT_TRUE(Log::Contains("would open https://example.org/trucks"));
 }
 
 TEST_F(HeadlessBackendTest, NoFrameOnceTheGameAskedToQuit) {
