@@ -26,13 +26,10 @@ int AutoDriveDemoMenus::AffordableNextTruck(const std::vector<TruckInfo>& catalo
 int AutoDriveDemoMenus::StoreTarget(const std::vector<TruckInfo>& catalogue,
                                     const UserProfile& profile) {
     if (const int next = AffordableNextTruck(catalogue, profile); next >= 0) return next;
-    int firstOwned = -1;
-    for (std::size_t i = 0; i < catalogue.size(); ++i) {
-        if (!profile.OwnsTruck(catalogue[i].vehicleType)) continue;
-        if (catalogue[i].vehicleType == profile.lastSelectedVehicle) return static_cast<int>(i);
-        if (firstOwned < 0) firstOwned = static_cast<int>(i);
+    for (std::size_t i = catalogue.size(); i-- > 0;) {
+        if (profile.OwnsTruck(catalogue[i].vehicleType)) return static_cast<int>(i);
     }
-    return firstOwned;
+    return -1;
 }
 
 int AutoDriveDemoMenus::NextJobIndex(const PanelSelectMission& panel, const UserProfile& profile) {

@@ -28,9 +28,9 @@ public:
     // -1 when there is none.
     static int AffordableNextTruck(const std::vector<TruckInfo>& catalogue,
                                    const UserProfile& profile);
-    // The catalogue index the store should show: the affordable next truck, else the selected
-    // truck when it is owned, else the first owned one; -1 when the player owns nothing and
-    // can buy nothing.
+    // The catalogue index the store should show: the affordable next truck, else the latest
+    // owned one (the truck just bought is driven); -1 when the player owns nothing and can buy
+    // nothing.
     static int StoreTarget(const std::vector<TruckInfo>& catalogue, const UserProfile& profile);
     // The job after the one last driven, round past the end; 0 when it is not in the list.
     static int NextJobIndex(const PanelSelectMission& panel, const UserProfile& profile);

@@ -16,7 +16,7 @@ const std::vector<TruckInfo> kCatalogue = {{"Pelkan", VehicleType::pelkan, 5000}
                                            {"Brunex", VehicleType::brunex, 12000},
                                            {"Quillan", VehicleType::quillan, 20000}};
 
-TEST(AutoDriveDemoMenus, GoesForTheFirstTruckNotOwnedOnceAffordableElseTheOneItDrives) {
+TEST(AutoDriveDemoMenus, GoesForTheFirstTruckNotOwnedOnceAffordableElseTheLatestOwned) {
     struct Case {
         const char* name;
         std::vector<VehicleType> owned;
@@ -25,6 +25,7 @@ TEST(AutoDriveDemoMenus, GoesForTheFirstTruckNotOwnedOnceAffordableElseTheOneItD
         int affordable;  // -1: none
         int target;      // -1: nothing to do
     };
+    // clang-format off
     const Case cases[] = {
         {"new player with the starting cash", {}, VehicleType::none, 6000, 0, 0},
         {"new player short of the first price", {}, VehicleType::none, 4999, -1, -1},
@@ -32,19 +33,13 @@ TEST(AutoDriveDemoMenus, GoesForTheFirstTruckNotOwnedOnceAffordableElseTheOneItD
         {"saving up: drives what it has", {VehicleType::pelkan}, VehicleType::pelkan, 11999, -1, 0},
         // The catalogue's order decides, not the cheapest price left.
         {"a later truck owned first", {VehicleType::brunex}, VehicleType::brunex, 5000, 0, 0},
-        {"selection not owned: the first owned",
-         {VehicleType::brunex, VehicleType::quillan},
-         VehicleType::orvito,
-         0,
-         0,
-         1},
-        {"the selected one among several",
-         {VehicleType::pelkan, VehicleType::brunex, VehicleType::quillan},
-         VehicleType::brunex,
-         99999,
-         -1,
-         1},
+        // The truck just bought is driven, whatever the selection was.
+        {"several owned: the latest", {VehicleType::pelkan, VehicleType::brunex},
+         VehicleType::pelkan, 0, -1, 1},
+        {"everything owned", {VehicleType::pelkan, VehicleType::brunex, VehicleType::quillan},
+         VehicleType::brunex, 99999, -1, 2},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         UserProfile profile;
