@@ -9,7 +9,6 @@
 #include "GameWindow.h"
 #include "game/autodrive/AutoDriveCommand.h"
 #include "game/autodrive/AutoDriveDemo.h"
-#include "game/core/Constants.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
 #include "game/ui/LocalizationManager.h"
@@ -50,12 +49,10 @@ void DescribeDevice(const LaunchOptions& o) {
     }
 }
 
-// The first scene of a run, after the objects that live for the whole run; the demo plays in the
-// driving scene.
+// The first scene of a run, after the objects that live for the whole run.
 bool OpenFirstScene(platform::Runtime& runtime, const LaunchOptions& options) {
     game::GameBoot::EnsureWholeRunObjects(runtime);
-    return runtime.LoadSceneNow(options.demo ? game::Constants::SCENE_GAME_PLAY
-                                             : options.firstScene);
+    return runtime.LoadSceneNow(options.firstScene);
 }
 
 int RunScript(platform::Console& console, const std::string& script) {

@@ -1,10 +1,11 @@
-// The demo's round: check the scene's job, drive each leg into the checkpoint its route leads to,
-// wait on the summary of a paid job, then take the next job from the job list.
+// The demo's drive: check the scene's job, drive each leg into the checkpoint its route leads to,
+// wait on the summary of a paid job, then go back to the workshop for the next one.
 #include "AutoDriveDemo.h"
 
 #include <vector>
 
 #include "AutoDriveCommand.h"
+#include "AutoDriveDemoMenus.h"
 #include "AutoDriveTarget.h"
 #include "AutoDriver.h"
 #include "game/core/Constants.h"
@@ -43,6 +44,7 @@ double Now() { return platform::Time::GameTime(); }
 AutoDriveDemo& AutoDriveDemo::Create(platform::Runtime& runtime) {
     platform::SceneObject& object = runtime.CreateObject("AutoDriveDemo");
     runtime.DontDestroyOnLoad(object);
+    object.AddComponent<AutoDriveDemoMenus>();
     return object.AddComponent<AutoDriveDemo>();
 }
 
@@ -90,7 +92,7 @@ void AutoDriveDemo::Update() {
     switch (phase) {
         case AutoDriveDemoPhase::waitingForRoute: return StartLeg();
         case AutoDriveDemoPhase::driving: return WatchLeg();
-        case AutoDriveDemoPhase::jobPaid: return TakeNextJob(*game);
+        case AutoDriveDemoPhase::jobPaid: return LeaveForTheWorkshop(*game);
         case AutoDriveDemoPhase::waitingForScene: return;
     }
 }
@@ -157,21 +159,12 @@ void AutoDriveDemo::WatchLeg() {
     }
 }
 
-void AutoDriveDemo::TakeNextJob(GameController& game) {
-    MissionController& missions = *game.missionController;
-    const Mission* next =
-        NextJob(missions, game.lastSelectedVehicleType, MissionController::missionId);
-    if (!next) return;
-    const std::string id = next->missionId;
-    UserProfile::GetInstance().lastMissionId = id;
-    UserProfile::Save();
-    // As a player would: open the job list on the chosen job, then take it.
-    missions.missionPack.GetCurrentMission(id);
-    game.ShowPanelJobList();
-    missions.UpdateMessageBox();
-    game.OnButtonGetTheJobClicked();
-    platform::Log::Info("demo: next job ", id);
-    phase = AutoDriveDemoPhase::waitingForRoute;
+void AutoDriveDemo::LeaveForTheWorkshop(GameController& game) {
+    // As a player would: the summary's button leads to the workshop, whose job list (or the
+    // store, once the cash covers another truck) takes the round on.
+    platform::Log::Info("demo: back to the workshop after ", MissionController::missionId);
+    game.OnButtonCloseResumeJobClicked();
+    phase = AutoDriveDemoPhase::waitingForScene;
 }
 
 void AutoDriveDemo::StopDriving() {

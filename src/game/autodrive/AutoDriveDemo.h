@@ -1,5 +1,6 @@
-// Demo mode: the driving bot plays the driving scene's jobs by itself, one after another, through
-// the player's controls and the job list's own buttons.
+// Demo mode: the game plays its own loop. In the driving scene the bot drives the job through the
+// player's controls; after the pay it goes back to the workshop, where AutoDriveDemoMenus picks the
+// next job or goes to the store to buy the next truck.
 #pragma once
 
 #include <string_view>
@@ -38,7 +39,7 @@ public:
     AutoDriveDemoPhase phase = AutoDriveDemoPhase::waitingForRoute;
     int jobsPaid = 0;
 
-    // The demo's object, kept across scene changes; the caller then opens the driving scene.
+    // The demo's object, kept across scene changes, with its driving and its menu halves.
     static AutoDriveDemo& Create(platform::Runtime& runtime);
     // The job after `after` in the scene's list that `truck` takes as it is, wrapping round to
     // `after` itself; from the top of the list when no job has that id; null when the truck
@@ -55,7 +56,7 @@ private:
     bool AcceptScene(GameController& game);
     void StartLeg();
     void WatchLeg();
-    void TakeNextJob(GameController& game);
+    void LeaveForTheWorkshop(GameController& game);
     void StopDriving();
 
     platform::Ref<AutoDriver> driver_;

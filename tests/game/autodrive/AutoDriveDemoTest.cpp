@@ -1,20 +1,25 @@
 // The demo mode on the real driving scene with real physics: it plays a whole job, takes the next
-// one from the job list, and puts a profile whose job does not suit the truck right first.
+// one from the workshop's job list, and puts a profile whose job does not suit the truck right
+// first.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/autodrive/AutoDriveDemo.h"
+#include "game/autodrive/AutoDriveDemoMenus.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
 #include "game/driving/GameController.h"
 #include "game/missions/MissionController.h"
+#include "game/store/StoreController.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
+#include "game/workshop/WorkshopController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
@@ -42,13 +47,14 @@ protected:
         platform::VehiclePlayerInput::Reset();
     }
 
-    void Start(VehicleType truck, std::string job) {
+    void Start(VehicleType truck, std::string job,
+               std::string_view scene = Constants::SCENE_GAME_PLAY) {
         UserProfile& profile = UserProfile::GetInstance();
         profile.lastSelectedVehicle = truck;
         profile.lastMissionId = std::move(job);
         UserProfile::Save();
         demo = &AutoDriveDemo::Create(runtime);
-        ASSERT_TRUE(runtime.LoadSceneNow(Constants::SCENE_GAME_PLAY));
+        ASSERT_TRUE(runtime.LoadSceneNow(scene));
     }
     // Headless frames of 1/60 s until `done` holds or `gameSeconds` of game time have passed.
     bool RunUntil(const std::function<bool()>& done, double gameSeconds) {
@@ -78,10 +84,8 @@ protected:
     AutoDriveDemo* demo = nullptr;
 };
 
-TEST_F(DemoRun, PaysTheFirstJobThenTakesTheNextOneFromTheJobList) {
+TEST_F(DemoRun, PaysTheJobThenTakesTheNextOneFromTheWorkshopsJobList) {
     Start(VehicleType::pelkan, "JOB_PELKAN_1");
-    const GameController* game = GameController::Instance.Get();
-    ASSERT_NE(game, nullptr);
     const int cash = UserProfile::GetInstance().availableCache;
 
     ASSERT_TRUE(RunUntil([&] { return demo->jobsPaid == 1; }, 900)) << "the first job never paid";
@@ -92,26 +96,57 @@ TEST_F(DemoRun, PaysTheFirstJobThenTakesTheNextOneFromTheJobList) {
     EXPECT_TRUE(Shown("/GameSceneController/CanvasHud/PanelJobCompleted"));
     EXPECT_TRUE(Logged("demo: JOB_PELKAN_1 paid"));
 
-    // The next job of the list the pelkan takes (made for the brunex), taken in the same scene
-    // visit from the spot the first one ended.
-    const platform::Vec3 delivered = TruckPosition();
+    // The summary's button leads to the workshop, whose job list gives the pelkan's next job.
+    ASSERT_TRUE(RunUntil([] { return WorkshopController::Instance.Get() != nullptr; }, 30));
     ASSERT_TRUE(RunUntil(
         [&] {
-            return MissionController::missionId == "JOB_BRUNEX_1" &&
+            return GameController::Instance && MissionController::missionId == "JOB_PELKAN_2" &&
                    demo->phase == AutoDriveDemoPhase::driving;
         },
-        30));
-    EXPECT_EQ(GameController::Instance.Get(), game);
-    EXPECT_EQ(UserProfile::GetInstance().lastMissionId, "JOB_BRUNEX_1");
+        60));
+    EXPECT_EQ(UserProfile::GetInstance().lastMissionId, "JOB_PELKAN_2");
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), Constants::DEFAUL_TIME_SCALE);
-    EXPECT_FALSE(Shown("/GameSceneController/CanvasHud/PanelJobCompleted"));
-    EXPECT_FALSE(Shown("/GameSceneController/CanvasHud/PanelJobList"));
-    EXPECT_TRUE(Shown("/GameSceneController/Jobs/JOB_BRUNEX_1/PickUp"));
-    EXPECT_FALSE(game->missionController->missionCompleted);
-
-    RunUntil([] { return false; }, 10);
-    EXPECT_GT(glm::distance(TruckPosition(), delivered), 10.0f) << "the bot is not driving";
+    EXPECT_TRUE(Shown("/GameSceneController/Jobs/JOB_PELKAN_2/PickUp"));
     EXPECT_EQ(demo->jobsPaid, 1);
+}
+
+// A new player's first round: the pelkan is bought with 5000 of the starting 6000, selected, and
+// the workshop's job list gives its first job.
+TEST_F(DemoRun, ANewPlayerBuysThePelkanAndTakesItsFirstJobInTheWorkshop) {
+    demo = &AutoDriveDemo::Create(runtime);
+    const auto* menus = demo->Owner().GetComponent<AutoDriveDemoMenus>();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_TRUE(runtime.LoadSceneNow(Constants::SCENE_TRUCK_STORE));
+    const UserProfile& profile = UserProfile::GetInstance();
+    ASSERT_TRUE(RunUntil([&] { return profile.OwnsTruck(VehicleType::pelkan); }, 30));
+    EXPECT_EQ(profile.availableCache, 1000);
+    EXPECT_EQ(menus->trucksBought, 1);
+    ASSERT_TRUE(RunUntil([] { return WorkshopController::Instance.Get() != nullptr; }, 30));
+    EXPECT_EQ(profile.lastSelectedVehicle, VehicleType::pelkan);
+    ASSERT_TRUE(RunUntil(
+        [&] { return GameController::Instance && demo->phase == AutoDriveDemoPhase::driving; },
+        60));
+    EXPECT_EQ(profile.lastMissionId, "JOB_PELKAN_1");
+    EXPECT_EQ(MissionController::missionId, "JOB_PELKAN_1");
+}
+
+// Back in the workshop with the brunex's price in hand: the store sells it, and its own first job
+// is driven next.
+TEST_F(DemoRun, OnceTheCashCoversTheNextTruckItIsBoughtInTheStore) {
+    UserProfile& profile = UserProfile::GetInstance();
+    profile.AddOwnedTruck(VehicleType::pelkan);
+    profile.availableCache = 12500;
+    Start(VehicleType::pelkan, "JOB_PELKAN_1", Constants::SCENE_WORK_SHOP);
+    ASSERT_TRUE(RunUntil([] { return StoreController::Instance.Get() != nullptr; }, 30))
+        << "the workshop did not lead to the store";
+    ASSERT_TRUE(RunUntil([&] { return profile.OwnsTruck(VehicleType::brunex); }, 30));
+    EXPECT_EQ(profile.availableCache, 500);
+    ASSERT_TRUE(RunUntil(
+        [&] { return GameController::Instance && demo->phase == AutoDriveDemoPhase::driving; },
+        60));
+    EXPECT_EQ(profile.lastSelectedVehicle, VehicleType::brunex);
+    EXPECT_EQ(MissionController::missionId, "JOB_BRUNEX_1");
+    EXPECT_TRUE(Logged("demo: bought the Brunex, cash 500"));
 }
 
 struct WrongJobCase {
