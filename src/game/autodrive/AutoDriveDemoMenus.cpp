@@ -93,7 +93,7 @@ void AutoDriveDemoMenus::PlayWorkshop(WorkshopController& workshop) {
     const ListOfTruckInfo* catalogue = ListOfTruckInfo::Instance.Get();
     const UserProfile& profile = UserProfile::GetInstance();
     const bool canBuy = catalogue && AffordableNextTruck(catalogue->info, profile) >= 0;
-    if (canBuy || !WorkshopController::IsCustomizable(workshop.selectedTruck)) {
+    if (canBuy || !workshop.IsCustomizable(workshop.selectedTruck)) {
         leaving_ = true;
         return workshop.OnButtonBackClicked();
     }
