@@ -1,6 +1,7 @@
 // The game's window options from its command line.
 #include "GameWindow.h"
 
+#include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/GameWindowBackend.h"
 
 namespace longhaul {
@@ -17,6 +18,9 @@ std::unique_ptr<platform::Backend> MakeGameWindow(
     window.clockStart = options.clockStart;
     window.screenshotFolder = screenshotFolder;
     window.onCommand = std::move(onCommand);
+    // A script in a window sees the game frame by frame as headless runs do, so its pictures
+    // do not depend on how busy the machine is.
+    if (!options.script.empty()) window.fixedStepSeconds = platform::HeadlessBackend::kFrameSeconds;
 
     return platform::MakeWindowBackend(runtime, std::move(window));
 }

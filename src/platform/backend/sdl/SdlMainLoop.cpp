@@ -65,15 +65,16 @@ bool SdlMainLoop::RunFrame(const std::function<void()>& perFrame) {
 
     const auto frameStart = std::chrono::steady_clock::now();
     const double realDelta = std::chrono::duration<double>(frameStart - lastFrame_).count();
+    const double gameDelta = options_.fixedStepSeconds.value_or(realDelta);
     lastFrame_ = frameStart;
-    input_.FinishFrame(runtime_.InputNow(), static_cast<float>(realDelta));
+    input_.FinishFrame(runtime_.InputNow(), static_cast<float>(gameDelta));
     if (perFrame) perFrame();
     if (window_.Paused()) {
         SDL_Delay(kPausedWaitMilliseconds);
         return true;
     }
     ClearFrame();
-    runtime_.Tick(realDelta);
+    runtime_.Tick(gameDelta);
     // Taken before the overlay draws, so the picture shows the game only.
     if (screenshotPending_) TakeScreenshot();
     overlay_.Draw(runtime_, static_cast<float>(realDelta));

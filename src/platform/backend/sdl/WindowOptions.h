@@ -18,6 +18,9 @@ struct WindowOptions {
     bool phone = false;
     bool vsync = true;
     std::string title = "Longhaul";
+    // Each frame moves the game on by this many seconds instead of the real time since the
+    // last one, so a script sees the same game however fast the machine draws; none: real time.
+    std::optional<double> fixedStepSeconds;
     // The local clock starts here and moves on with real time; empty: the system clock.
     std::optional<std::chrono::system_clock::time_point> clockStart;
     // F12 writes here; the renderer supplies the writer, which draws the current state afresh

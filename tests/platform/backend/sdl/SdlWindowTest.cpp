@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <thread>
 
 #include "../../../sanitizers/PinLoadedLibraries.h"
@@ -226,6 +227,29 @@ TEST_F(SdlWindowFixture, LocalClockIsTheSystemsUnlessAStartIsGiven) {
     options.clockStart = std::chrono::system_clock::from_time_t(1'900'000'000);
     if (!Open(options)) return;
     EXPECT_EQ(platform::Time::Now(), *options.clockStart);
+}
+
+// A scripted window moves the game on by its fixed step whatever a frame really took; without
+// one the game follows the clock.
+TEST_F(SdlWindowFixture, AFixedStepIgnoresHowLongFramesTake) {
+    constexpr double kStep = 1.0 / 60.0;
+    for (const std::optional<double> step :
+         {std::optional<double>(kStep), std::optional<double>()}) {
+        SCOPED_TRACE(step ? "fixed step" : "real time");
+        platform::WindowOptions options;
+        options.fixedStepSeconds = step;
+        if (!Open(options)) return;
+        const double before = platform::Time::UnscaledTime();
+        for (int frame = 0; frame < 3; ++frame)
+            loop_->RunFrame([] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); });
+        const double advanced = platform::Time::UnscaledTime() - before;
+        if (step) {
+            EXPECT_NEAR(advanced, 3 * kStep, 1e-9);
+        } else {
+            EXPECT_GE(advanced, 0.1);
+        }
+        loop_.reset();
+    }
 }
 
 TEST_F(SdlWindowFixture, F1ShowsTheOverlayWiredToTheCommandHandler) {
