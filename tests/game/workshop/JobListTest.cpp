@@ -39,17 +39,17 @@ TEST_F(JobListTest, PagingGoesRoundBothEnds) {
     OpenList();
     ASSERT_EQ(Shown(), "JOB_A");
     const struct {
-        void (PanelSelectMission::*press)();
+        void (*press)(PanelSelectMission&);
         const char* shown;
     } steps[] = {
-        {&PanelSelectMission::OnButtonPreviousClicked, "JOB_C"},
-        {&PanelSelectMission::OnButtonPreviousClicked, "JOB_B"},
-        {&PanelSelectMission::OnButtonNextClicked, "JOB_C"},
-        {&PanelSelectMission::OnButtonNextClicked, "JOB_A"},
-        {&PanelSelectMission::OnButtonNextClicked, "JOB_B"},
+        {[](PanelSelectMission& p) { p.OnButtonPreviousClicked(); }, "JOB_C"},
+        {[](PanelSelectMission& p) { p.OnButtonPreviousClicked(); }, "JOB_B"},
+        {[](PanelSelectMission& p) { p.OnButtonNextClicked(); }, "JOB_C"},
+        {[](PanelSelectMission& p) { p.OnButtonNextClicked(); }, "JOB_A"},
+        {[](PanelSelectMission& p) { p.OnButtonNextClicked(); }, "JOB_B"},
     };
     for (const auto& step : steps) {
-        (jobs->*step.press)();
+        step.press(*jobs);
         EXPECT_EQ(Shown(), step.shown);
     }
 }

@@ -45,21 +45,21 @@ protected:
 TEST_F(MenuTest, EachMenuSlidesOutThenTheNextSlidesIn) {
     struct Case {
         const char* name;
-        void (WorkshopMenuController::*press)();
+        void (*press)(WorkshopMenuController&);
         MenuType opened;
         platform::Ref<platform::RectTransform> WorkshopMenuController::*panel;
         float shown;
     };
     const Case cases[] = {
-        {"custom paint", &WorkshopMenuController::OnButtonCustomPaintClicked, MenuType::customPaint,
-         &WorkshopMenuController::panelCustomPaint, 120},
-        {"decal", &WorkshopMenuController::OnButtonDecalClicked, MenuType::decal,
+        {"custom paint", [](WorkshopMenuController& m) { m.OnButtonCustomPaintClicked(); },
+         MenuType::customPaint, &WorkshopMenuController::panelCustomPaint, 120},
+        {"decal", [](WorkshopMenuController& m) { m.OnButtonDecalClicked(); }, MenuType::decal,
          &WorkshopMenuController::panelDecal, 55},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const float hiddenBefore = X(menu->*c.panel);
-        (menu->*c.press)();
+        c.press(*menu);
         Frames(5);
         // The main menu moves out first; the chosen panel waits.
         EXPECT_LT(X(menu->panelWorkshopMenu), 55.0f);
