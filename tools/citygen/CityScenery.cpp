@@ -216,15 +216,17 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, BlockUse use) {
     const glm::vec2 mid = (lot.min + lot.max) * 0.5f;
 
     if (use == BlockUse::Industrial) {
-        AddBuilding(footprint, 0.0f, random_.Uniform(6.0f, 12.0f), Pick(random_, kIndustrialLooks),
-                    true);
+        // One draw per statement: compilers order a call's arguments differently.
+        const std::string_view look = Pick(random_, kIndustrialLooks);
+        const float height = random_.Uniform(6.0f, 12.0f);
+        AddBuilding(footprint, 0.0f, height, look, true);
         return;
     }
     if (!onStreet) {
         // Back lots: a low outbuilding or a shady courtyard.
         if (random_.Chance(0.5f)) {
-            AddBuilding(footprint, 0.0f, random_.Uniform(3.5f, 7.0f),
-                        Pick(random_, kResidentialLooks), true);
+            const std::string_view look = Pick(random_, kResidentialLooks);
+            AddBuilding(footprint, 0.0f, random_.Uniform(3.5f, 7.0f), look, true);
         } else {
             AddLawn(footprint);
             AddTree(mid, random_.Uniform(0.9f, 1.3f), kLawnTop);
@@ -239,7 +241,8 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, BlockUse use) {
     }
     // Downtown rises towards the centre, with the odd tower.
     const float nearCentre = std::clamp(1.0f - glm::length(mid) / 450.0f, 0.0f, 1.0f);
-    float height = random_.Uniform(14.0f, 30.0f) + nearCentre * random_.Uniform(10.0f, 60.0f);
+    const float base = random_.Uniform(14.0f, 30.0f);
+    float height = base + nearCentre * random_.Uniform(10.0f, 60.0f);
     if (random_.Chance(0.15f * nearCentre)) height += random_.Uniform(30.0f, 50.0f);
     const std::string_view look = Pick(random_, kDowntownLooks);
     if (height < 40.0f) {

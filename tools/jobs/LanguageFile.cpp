@@ -24,8 +24,8 @@ std::optional<std::string> LanguageFile::WithTexts(
     }
     Json& list = file["list"];
     for (const auto& [key, text] : texts) {
-        const auto entry =
-            std::find_if(list.begin(), list.end(), [&](const Json& e) { return e["key"] == key; });
+        const auto entry = std::find_if(list.begin(), list.end(),
+                                        [&key = key](const Json& e) { return e["key"] == key; });
         if (entry != list.end()) {
             (*entry)["text"] = text;
         } else {

@@ -109,7 +109,7 @@ std::vector<WaypointId> RouteSearch::PlanRoute(const RoadGraph& graph,
     // shortest routes, and in the same order as the plain search, so the route it keeps
     // is the one ShortestPath would give.
     const auto closer = [this](WaypointId u, WaypointId v) {
-        return (reaching_[At(v)] != 0) & (hops_[At(v)] + 1 == hops_[At(u)]);
+        return (reaching_[At(v)] != 0) && (hops_[At(v)] + 1 == hops_[At(u)]);
     };
     return SearchForward(graph, start, destination, closer) ? RouteTo(destination)
                                                             : std::vector<WaypointId>{};

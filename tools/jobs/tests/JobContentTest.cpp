@@ -76,7 +76,7 @@ TEST_F(JobContent, EveryTruckOffersItsOwnJobsAndAtLeastOneMadeForAnother) {
         for (const auto& [id, job] : sceneJobs) {
             if ((*job)["compatibleTruckType"] == static_cast<int>(truck)) {
                 EXPECT_TRUE(std::any_of(cargo.begin(), cargo.end(),
-                                        [&](const Json& c) { return c["missionId"] == id; }))
+                                        [&id = id](const Json& c) { return c["missionId"] == id; }))
                     << name << " does not offer its own " << id;
             }
         }

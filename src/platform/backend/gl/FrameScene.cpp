@@ -30,7 +30,8 @@ void FrameScene::Gather(bool batchStatics) {
         MeshFilter* filter = nullptr;
         for (const auto& c : o.Components()) {
             if (!c->Enabled()) continue;
-            const std::type_info& t = typeid(*c);
+            const Component& component = *c;
+            const std::type_info& t = typeid(component);
             if (t == typeid(MeshRenderer)) {
                 renderer = static_cast<MeshRenderer*>(c.get());
             } else if (t == typeid(MeshFilter)) {
