@@ -27,7 +27,8 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(320, 16384));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(240, 16384));
     app.add_flag("--fullscreen", o.fullscreen, "Start in fullscreen (F11 toggles)");
-    app.add_flag("--demo", o.demo, "Let the game play its own loop: buy trucks, pick jobs and drive them");
+    app.add_flag("--demo", o.demo,
+                 "Let the game play its own loop: buy trucks, pick jobs and drive them");
     app.add_option("--scene", o.firstScene, "First scene of the run");
     app.add_option("--frames", o.frames, "Without a script: stop after this many frames");
     std::string clock;
