@@ -147,6 +147,26 @@ INSTANTIATE_TEST_SUITE_P(
                     ZoomCase{"IgnoredOnTablets", platform::DeviceKind::Tablet, -10, 55}),
     CameraCaseName());
 
+// A drag on the orbit area turns the view as the look axes would. The mouse that drags moves the
+// axes in the same frame, and the turn counts once, as the drag; without a drag the axes turn it.
+TEST_F(CameraRig, ADragOnTheOrbitAreaTurnsTheViewOnce) {
+    Show(V::orbit);
+    const CameraOrbitSettings& s = rig->orbitSettings;
+    const float yaw = rig->m_orbitX;
+    const float pitch = rig->m_orbitY;
+    rig->AddLookInput({2, -1});
+    rig->AddLookInput({1, 0});
+    runtime.InputNow().axes["Mouse Y"] = 2;
+    FrameWithAxis("Mouse X", 5);
+    EXPECT_FLOAT_EQ(rig->m_orbitX - yaw, 3 * s.horizontalSpeed);
+    EXPECT_FLOAT_EQ(rig->m_orbitY - pitch, s.verticalSpeed);
+
+    const float turned = rig->m_orbitX;
+    runtime.InputNow().axes["Mouse Y"] = 0;
+    FrameWithAxis("Mouse X", 1);
+    EXPECT_FLOAT_EQ(rig->m_orbitX - turned, s.horizontalSpeed);
+}
+
 TEST_F(CameraRig, ZoomSliderSetsEveryCamera) {
     Show(V::orbit);
     rig->OnSlideZoomValueChange(30);
