@@ -32,11 +32,19 @@ constexpr float kFallbackWheelbase = 4.0f;
 using platform::GroundPoint;
 using platform::kMpsToKmh;
 
+// The bot holds the input from here until it hands it back.
 void SetControls(float throttle, float brake, float steer, float handbrake) {
     platform::VehiclePlayerInput::throttle = std::clamp(throttle, 0.0f, 1.0f);
     platform::VehiclePlayerInput::brake = std::clamp(brake, 0.0f, 1.0f);
     platform::VehiclePlayerInput::steer = std::clamp(steer, -1.0f, 1.0f);
     platform::VehiclePlayerInput::handbrake = std::clamp(handbrake, 0.0f, 1.0f);
+    platform::VehiclePlayerInput::heldByBot = true;
+}
+
+// Nothing pressed, and the player's controls write the input again.
+void HandBack() {
+    SetControls(0, 0, 0, 0);
+    platform::VehiclePlayerInput::heldByBot = false;
 }
 
 // Distance from the steered wheels to the middle of the others, along the truck.
@@ -78,22 +86,20 @@ void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platf
 }
 
 void AutoDriver::Release() {
-    if (state != AutoDriveState::idle) SetControls(0, 0, 0, 0);
+    if (state != AutoDriveState::idle) HandBack();
     state = AutoDriveState::idle;
 }
 
 void AutoDriver::OnDisable() {
     // Hands the truck back with nothing pressed; the state stays for whoever asks.
-    if (state == AutoDriveState::driving || state == AutoDriveState::arrived) {
-        SetControls(0, 0, 0, 0);
-    }
+    if (state == AutoDriveState::driving || state == AutoDriveState::arrived) HandBack();
 }
 
 void AutoDriver::Fail(std::string reason) {
     platform::Log::Warning("autodrive: ", reason);
     failure = std::move(reason);
     state = AutoDriveState::failed;
-    SetControls(0, 0, 0, 0);
+    HandBack();
 }
 
 float AutoDriver::SteerTowards(const platform::VehicleController& truck, platform::Vec2 aim) const {

@@ -21,6 +21,7 @@ float ValueOf(const platform::Ref<PedalButton>& button) { return button ? button
 void PlayerControls::LateUpdate() {
     using platform::Input;
     using platform::VehiclePlayerInput;
+    if (VehiclePlayerInput::heldByBot) return;
     VehiclePlayerInput::throttle =
         std::max(ValueOf(gasButton), Input::GetAxis("GamepadRightTrigger"));
     VehiclePlayerInput::brake =

@@ -10,10 +10,12 @@ float VehiclePlayerInput::brake = 0;
 float VehiclePlayerInput::steer = 0;
 float VehiclePlayerInput::handbrake = 0;
 float VehiclePlayerInput::boost = 1;
+bool VehiclePlayerInput::heldByBot = false;
 
 void VehiclePlayerInput::Reset() {
     throttle = brake = steer = handbrake = 0;
     boost = 1;
+    heldByBot = false;
 }
 
 LONGHAUL_REGISTER_TYPE(VehiclePlayerInput) {
@@ -22,6 +24,7 @@ LONGHAUL_REGISTER_TYPE(VehiclePlayerInput) {
         .Static("steer", &VehiclePlayerInput::steer)
         .Static("handbrake", &VehiclePlayerInput::handbrake)
         .Static("boost", &VehiclePlayerInput::boost)
+        .Static("heldByBot", &VehiclePlayerInput::heldByBot)
         .StaticOperation("Reset", &VehiclePlayerInput::Reset);
 }
 

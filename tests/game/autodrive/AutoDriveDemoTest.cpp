@@ -107,6 +107,12 @@ TEST_F(DemoRun, PaysTheJobThenTakesTheNextOneFromTheWorkshopsJobList) {
     EXPECT_EQ(UserProfile::GetInstance().lastMissionId, "JOB_PELKAN_2");
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), Constants::DEFAUL_TIME_SCALE);
     EXPECT_TRUE(Shown("/GameSceneController/Jobs/JOB_PELKAN_2/PickUp"));
+
+    // This visit's on-screen controls are newer than the bot, and write the same input later in
+    // the frame: the bot must still be the one driving.
+    const platform::Vec3 start = TruckPosition();
+    RunUntil([] { return false; }, 10);
+    EXPECT_GT(glm::distance(TruckPosition(), start), 10.0f) << "the bot is not driving";
     EXPECT_EQ(demo->jobsPaid, 1);
 }
 

@@ -155,5 +155,19 @@ TEST_F(PlayerControlsTest, HiddenControlsLetGoOfTheTruck) {
     ExpectInput({}, "hidden");
 }
 
+// While the driving bot holds the input the pedals write nothing, however the two are ordered in
+// the frame; once it lets go they drive again.
+TEST_F(PlayerControlsTest, TheBotsInputIsLeftAloneUntilItLetsGo) {
+    VehiclePlayerInput::throttle = 0.8f;
+    VehiclePlayerInput::steer = -0.3f;
+    VehiclePlayerInput::heldByBot = true;
+    Set({.gas = 0.1f, .right = 1.0f});
+    Frame();
+    ExpectInput({.throttle = 0.8f, .steer = -0.3f}, "held by the bot");
+    VehiclePlayerInput::heldByBot = false;
+    Frame();
+    ExpectInput({.throttle = 0.1f, .steer = 1.0f}, "let go");
+}
+
 }  // namespace
 }  // namespace game::test
