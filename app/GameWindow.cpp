@@ -20,6 +20,7 @@ std::unique_ptr<platform::Backend> MakeGameWindow(
     window.onCommand = std::move(onCommand);
     // A script in a window sees the game frame by frame as headless runs do, so its pictures
     // do not depend on how busy the machine is.
+    window.drawScreenshotsOnly = options.drawScreenshotsOnly;
     if (!options.script.empty()) window.fixedStepSeconds = platform::HeadlessBackend::kFrameSeconds;
 
     return platform::MakeWindowBackend(runtime, std::move(window));

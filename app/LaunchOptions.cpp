@@ -31,6 +31,8 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
                  "Let the game play its own loop: buy trucks, pick jobs and drive them");
     app.add_option("--scene", o.firstScene, "First scene of the run");
     app.add_option("--frames", o.frames, "Without a script: stop after this many frames");
+    app.add_flag("--draw-screenshots-only", o.drawScreenshotsOnly,
+                 "In a window: run the frames without drawing them; screenshots still draw");
     std::string clock;
     const CLI::Validator dateTime(
         [](const std::string& text) {

@@ -21,6 +21,7 @@ struct LaunchOptions {
     bool demo = false;
     std::string firstScene = "Splash";
     long frames = 0;  // without a script: stop after this many frames (0: until quit)
+    bool drawScreenshotsOnly = false;
     // Where the local clock starts; empty: a fixed date-time headless, the system clock in a
     // window.
     std::optional<std::chrono::system_clock::time_point> clockStart;

@@ -19,7 +19,7 @@ std::unique_ptr<Backend> MakeWindowBackend(Runtime& runtime, WindowOptions windo
         const DeviceState& device = Device::State();
         if (*renderer) (*renderer)->Render(device.screenWidth, device.screenHeight);
     };
-    window.onWindowOpen = [&runtime, renderer, drawNow] {
+    window.onWindowOpen = [&runtime, renderer, drawNow, everyFrame = !window.drawScreenshotsOnly] {
         *renderer = std::make_unique<GlRenderer>();
         if (!(*renderer)->Valid()) {
             Log::Error("the renderer could not start: nothing will be drawn");
@@ -27,7 +27,7 @@ std::unique_ptr<Backend> MakeWindowBackend(Runtime& runtime, WindowOptions windo
             return;
         }
         Graphics::SetBackend(renderer->get());
-        runtime.drawHook = drawNow;
+        if (everyFrame) runtime.drawHook = drawNow;
     };
     window.onWindowClose = [&runtime, renderer] {
         runtime.drawHook = nullptr;

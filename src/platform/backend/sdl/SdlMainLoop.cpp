@@ -73,13 +73,17 @@ bool SdlMainLoop::RunFrame(const std::function<void()>& perFrame) {
         SDL_Delay(kPausedWaitMilliseconds);
         return true;
     }
-    ClearFrame();
+    const bool shown = !options_.drawScreenshotsOnly;
+    if (shown) ClearFrame();
     runtime_.Tick(gameDelta);
     // Taken before the overlay draws, so the picture shows the game only.
     if (screenshotPending_) TakeScreenshot();
-    overlay_.Draw(runtime_, static_cast<float>(realDelta));
-    window_.Swap();
-    if (!window_.HasVsync()) PaceFrame(frameStart);
+    if (shown) {
+        overlay_.Draw(runtime_, static_cast<float>(realDelta));
+        window_.Swap();
+    }
+    // A fixed step owes nothing to the clock: such a run goes as fast as it can.
+    if (!window_.HasVsync() && !options_.fixedStepSeconds) PaceFrame(frameStart);
     return true;
 }
 

@@ -21,6 +21,9 @@ struct WindowOptions {
     // Each frame moves the game on by this many seconds instead of the real time since the
     // last one, so a script sees the same game however fast the machine draws; none: real time.
     std::optional<double> fixedStepSeconds;
+    // Frames run without being drawn or shown; a screenshot still draws the state it shows.
+    // Picture checks under the software renderer spend their time on the pictures they check.
+    bool drawScreenshotsOnly = false;
     // The local clock starts here and moves on with real time; empty: the system clock.
     std::optional<std::chrono::system_clock::time_point> clockStart;
     // F12 writes here; the renderer supplies the writer, which draws the current state afresh
