@@ -19,9 +19,16 @@ void ReportStep(const platform::SceneObject& button, platform::Vec2 position) {
 
 }  // namespace
 
-platform::Vec2 ButtonFan::OpenPosition(float offset, float setp, std::size_t index,
-                                       platform::Vec2 current) {
-    return {offset + setp * static_cast<float>(index), current.y};
+void ButtonFan::SlideOpen(platform::RectTransform& button, float offset, float setp,
+                          std::size_t index, float seconds) {
+    const platform::Vec2 open{offset + setp * static_cast<float>(index), button.anchoredPosition.y};
+    Slide(button, open, seconds);
+}
+
+void ButtonFan::FoldAll(const Buttons& buttons, float seconds) {
+    for (const auto& button : buttons) {
+        if (button) Slide(*button, kFolded, seconds);
+    }
 }
 
 void ButtonFan::Slide(platform::RectTransform& button, platform::Vec2 to, float seconds) {

@@ -24,18 +24,14 @@ void ButtonMultiOptions::ShowOptions() {
     for (std::size_t i = 0; i < listOfButtonRects.size(); ++i) {
         platform::RectTransform* button = listOfButtonRects[i].Get();
         if (!button) continue;
-        ButtonFan::Slide(*button,
-                         ButtonFan::OpenPosition(offset, setp, i, button->anchoredPosition),
-                         animationTime);
+        ButtonFan::SlideOpen(*button, offset, setp, i, animationTime);
     }
     visible = true;
 }
 
 void ButtonMultiOptions::HideOptions() {
     if (!visible) return;
-    for (const auto& button : listOfButtonRects) {
-        if (button) ButtonFan::Slide(*button, ButtonFan::kFolded, animationTime);
-    }
+    ButtonFan::FoldAll(listOfButtonRects, animationTime);
     visible = false;
 }
 

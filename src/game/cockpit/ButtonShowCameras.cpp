@@ -34,17 +34,13 @@ void ButtonShowCameras::ShowCameras() {
         if (auto* image = button->Owner().GetComponent<platform::Image>()) {
             image->color = static_cast<int>(i) == current ? kCurrentViewTint : kOtherViewTint;
         }
-        ButtonFan::Slide(*button,
-                         ButtonFan::OpenPosition(offset, setp, i, button->anchoredPosition),
-                         animationTime);
+        ButtonFan::SlideOpen(*button, offset, setp, i, animationTime);
     }
     visible = true;
 }
 
 void ButtonShowCameras::HideCameras() {
-    for (const auto& button : listOfButtonRects) {
-        if (button) ButtonFan::Slide(*button, ButtonFan::kFolded, animationTime);
-    }
+    ButtonFan::FoldAll(listOfButtonRects, animationTime);
     visible = false;
 }
 
