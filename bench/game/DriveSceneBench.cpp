@@ -1,5 +1,6 @@
 // Game seconds simulated per real second in the headless driving scene with the bot driving the
-// first job, and how that compares with the scene standing still and with the city alone.
+// first job, and how that compares with the same drive without the truck's own systems, the scene
+// standing still and the city alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -67,6 +68,30 @@ void BM_BotDrivingJob(benchmark::State& state) {
     state.counters["jobs_paid"] = demo.jobsPaid;
 }
 
+// The same drive with the truck's own systems switched off once the scene is up: the fuel and
+// the cabin stop, and the speed zones and gas stations leave the physics world.
+void SwitchOffTruckSystems(platform::Runtime& runtime) {
+    runtime.ForEachLiveObject([](platform::SceneObject& object) {
+        for (const auto& component : object.Components()) {
+            const std::string type = component->TypeName();
+            if (type == "TriggerSpeedLimit" || type == "RefuelController") {
+                object.SetActive(false);
+            } else if (type == "FuelController" || type == "DashBoardCabin") {
+                component->SetEnabled(false);
+            }
+        }
+    });
+}
+
+void BM_BotDrivingJobWithoutTruckSystems(benchmark::State& state) {
+    HeadlessRun run;
+    AutoDriveDemo& demo = AutoDriveDemo::Create(run.runtime);
+    if (!run.OpenDrivingScene()) return state.SkipWithError("the driving scene did not load");
+    SwitchOffTruckSystems(run.runtime);
+    Measure(state, run);
+    state.counters["jobs_paid"] = demo.jobsPaid;
+}
+
 void BM_TruckParked(benchmark::State& state) {
     HeadlessRun run;
     if (!run.OpenDrivingScene()) return state.SkipWithError("the driving scene did not load");
@@ -83,6 +108,9 @@ void BM_CityAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BotDrivingJob)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotDrivingJobWithoutTruckSystems)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TruckParked)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityAlone)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
@@ -95,12 +123,13 @@ void PrintSummary(const bench::BenchTimes& times) {
                 Constants::DEFAUL_TIME_SCALE);
     std::printf("  bot driving %s: %.1f game s per real s (%.3f ms a frame)\n", kJob,
                 gameSecondsPerIteration / *driving, *driving / kFramesPerIteration * 1e3);
-    for (const char* reference : {"BM_TruckParked", "BM_CityAlone"}) {
+    for (const char* reference :
+         {"BM_BotDrivingJobWithoutTruckSystems", "BM_TruckParked", "BM_CityAlone"}) {
         const std::optional<double> other = times.Seconds(reference, bench::Clock::Real);
         const std::optional<double> ratio =
             times.Ratio("BM_BotDrivingJob", reference, bench::Clock::Real);
         if (other && ratio) {
-            std::printf("  %-22s %.1f game s per real s; bot driving / this = %.2f\n", reference,
+            std::printf("  %-36s %.1f game s per real s; bot driving / this = %.2f\n", reference,
                         gameSecondsPerIteration / *other, *ratio);
         }
     }
