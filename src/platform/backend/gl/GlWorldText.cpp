@@ -64,7 +64,9 @@ int GlWorldText::Draw(const std::vector<TextMesh*>& texts, const Camera& camera,
     int calls = 0;
     bool stateSet = false;
     for (TextMesh* text : texts) {
-        if (!camera.DrawsLayer(text->Owner().layer) || text->color.a <= 0) continue;
+        if (!camera.DrawsLayer(text->Owner().layer) || text->color.a <= 0 ||
+            text->characterSize <= 0)
+            continue;
         Entry& entry = EntryFor(*text);
         entry.lastUsedFrame = frameNumber;
         if (entry.geometry->IndexCount() == 0) continue;
