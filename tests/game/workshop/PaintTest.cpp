@@ -77,5 +77,22 @@ TEST_F(PaintTest, LeavingWithoutSavingRestoresBothPaints) {
     for (Color paint : Paints(kTruck, "Paint02")) EXPECT_EQ(paint, kPaint02);
 }
 
+// The console and scene files set the edited paint's fields directly.
+TEST_F(PaintTest, APaintPointedElsewhereLooksItsMaterialsUpAgain) {
+    workshop->OnButtonMaterial01Clicked(workshop->listOfButtons[0].Get());
+    Slide(*red, 0.0f);
+    ASSERT_EQ(Paint(kTruck, "Paint01").r, 0.0f);
+
+    composer->targetMaterial.name = "Paint02";
+    Slide(*red, 0.5f);
+    for (Color paint : Paints(kTruck, "Paint02")) EXPECT_EQ(paint.r, 0.5f);
+    EXPECT_EQ(Paint(kTruck, "Paint01").r, 0.0f);
+
+    composer->targetMaterial.truck = workshop->listOfTruckPaint[0].truck;
+    Slide(*red, 0.25f);
+    for (Color paint : Paints(0, "Paint02")) EXPECT_EQ(paint.r, 0.25f);
+    EXPECT_EQ(Paint(kTruck, "Paint02").r, 0.5f);
+}
+
 }  // namespace
 }  // namespace game::test
