@@ -6,6 +6,7 @@
 
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
+#include "game/drive/DriveScene.h"
 #include "game/drive/DriveState.h"
 #include "game/ui/CameraScreenShot.h"
 #include "game/ui/LocalizationManager.h"
@@ -75,6 +76,13 @@ void PanelSpeedingTicketController::OnTakePhoto(const std::vector<std::uint8_t>&
     }
 }
 
+void PanelSpeedingTicketController::OnButtonCloseClicked() {
+    // The controller sits above this module: it is reached by the handler's name.
+    if (DriveScene* scene = DriveScene::Current()) {
+        scene->SendMessage("OnButtonClosePanelOverSpeedTicket");
+    }
+}
+
 void PanelSpeedingTicketController::OnEnable() { FillTexts(); }
 
 void PanelSpeedingTicketController::FillTexts() {
@@ -113,7 +121,8 @@ LONGHAUL_REGISTER_TYPE(PanelSpeedingTicketController) {
         .StaticOperation("FineFor", &PanelSpeedingTicketController::FineFor)
         .Operation("ApplySpeedingTicket", &PanelSpeedingTicketController::ApplySpeedingTicket)
         .Operation("CalculateTicketValue", &PanelSpeedingTicketController::CalculateTicketValue)
-        .Operation("HasPhoto", &PanelSpeedingTicketController::HasPhoto);
+        .Operation("HasPhoto", &PanelSpeedingTicketController::HasPhoto)
+        .Operation("OnButtonCloseClicked", &PanelSpeedingTicketController::OnButtonCloseClicked);
 }
 
 }  // namespace game

@@ -39,6 +39,8 @@ public:
     // Shows `jpeg` as the ticket's photo; bytes that are no picture leave the last one.
     void OnTakePhoto(const std::vector<std::uint8_t>& jpeg);
     bool HasPhoto() const { return !photo_.empty(); }
+    // The panel's close button: the scene's controller resumes the drive.
+    void OnButtonCloseClicked();
 
     void OnEnable() override;
     void OnDestroy() override;
