@@ -30,7 +30,7 @@ namespace {
 
 // Changes whenever the drive does: a physics or bot tuning, the city, the job. When the change is
 // meant, take the new value from the failure message.
-constexpr std::uint64_t kGoldenHash = 0xe3b25d08c2346454ull;
+constexpr std::uint64_t kGoldenHash = 0xaee1823cf64b0c67ull;
 
 constexpr int kSamples = 120;
 constexpr int kFramesPerSample = 60;  // a second of headless frames

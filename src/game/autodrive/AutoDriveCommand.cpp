@@ -9,6 +9,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "AutoDriveTarget.h"
 #include "AutoDriver.h"
@@ -24,20 +25,56 @@
 namespace game {
 namespace {
 
-constexpr const char* kUsage = "usage: autodrive [SECONDS]";
+constexpr const char* kUsage = "usage: autodrive [SECONDS] [--over-speed KMH]";
+constexpr std::string_view kOverSpeedOption = "--over-speed";
 
-std::optional<double> ParseSeconds(const platform::CommandLine& line) {
-    if (line.Count() == 1) return kAutoDriveDefaultSeconds;
-    if (line.Count() != 2) return std::nullopt;
-    const std::string& word = line.Word(1);
-    double seconds = 0;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), seconds);
-    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(seconds) ||
-        seconds <= 0) {
+struct AutoDriveOptions {
+    double seconds = kAutoDriveDefaultSeconds;
+    std::optional<float> overSpeed;  // km/h over the limit for this drive only
+};
+
+template <typename Number>
+std::optional<Number> ParseNumber(const std::string& word) {
+    Number value{};
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
-    return seconds;
+    return value;
 }
+
+std::optional<AutoDriveOptions> ParseOptions(const platform::CommandLine& line) {
+    AutoDriveOptions options;
+    bool secondsGiven = false;
+    for (std::size_t i = 1; i < line.Count(); ++i) {
+        const std::string& word = line.Word(i);
+        if (word == kOverSpeedOption) {
+            if (options.overSpeed || i + 1 >= line.Count()) return std::nullopt;
+            options.overSpeed = ParseNumber<float>(line.Word(++i));
+            if (!options.overSpeed) return std::nullopt;
+            continue;
+        }
+        const std::optional<double> seconds = ParseNumber<double>(word);
+        if (secondsGiven || !seconds || *seconds <= 0) return std::nullopt;
+        options.seconds = *seconds;
+        secondsGiven = true;
+    }
+    return options;
+}
+
+// Puts a value in place for one drive and the old one back afterwards.
+class OverSpeedForTheDrive {
+public:
+    explicit OverSpeedForTheDrive(std::optional<float> kmh) : saved_(AutoDriver::overSpeed) {
+        if (kmh) AutoDriver::overSpeed = *kmh;
+    }
+    ~OverSpeedForTheDrive() { AutoDriver::overSpeed = saved_; }
+    OverSpeedForTheDrive(const OverSpeedForTheDrive&) = delete;
+    OverSpeedForTheDrive& operator=(const OverSpeedForTheDrive&) = delete;
+
+private:
+    float saved_;
+};
 
 // A checkpoint asks for its route a few seconds of game time after it switches on.
 bool RouteRequestPending(const platform::Runtime& runtime) {
@@ -91,15 +128,17 @@ std::vector<platform::Vec3> CurrentRoute() {
 
 void AddAutoDriveCommand(platform::Console& console) {
     console.AddCommand(
-        "autodrive", "autodrive [SECONDS]",
+        "autodrive", "autodrive [SECONDS] [--over-speed KMH]",
         [&console](const platform::CommandLine& line, std::ostream& out) {
-            std::optional<double> seconds = ParseSeconds(line);
-            if (!seconds) return platform::CommandResult::Error(kUsage);
-            const std::string limit = std::to_string(static_cast<long>(std::lround(*seconds)));
+            const std::optional<AutoDriveOptions> options = ParseOptions(line);
+            if (!options) return platform::CommandResult::Error(kUsage);
+            const OverSpeedForTheDrive overSpeed(options->overSpeed);
+            double seconds = options->seconds;
+            const std::string limit = std::to_string(static_cast<long>(std::lround(seconds)));
             platform::Runtime& runtime = console.GetRuntime();
             platform::VehicleController* truck = PlayerTruck(runtime);
             if (!truck) return platform::CommandResult::Fail("autodrive: no player truck");
-            const std::vector<platform::Vec3> route = RouteWhenDrawn(console, *seconds);
+            const std::vector<platform::Vec3> route = RouteWhenDrawn(console, seconds);
             if (route.empty()) return platform::CommandResult::Fail("autodrive: no GPS route");
 
             const AutoDriveTarget target = FindAutoDriveTarget(runtime, route);
@@ -121,7 +160,7 @@ void AddAutoDriveCommand(platform::Console& console) {
                     if (watched) return reported() || !target.checkPoint;
                     return !driver->IsDriving();
                 },
-                *seconds);
+                seconds);
 
             platform::CommandResult result;
             if (!driver.Get()) {

@@ -1,6 +1,7 @@
-// The console command `autodrive [SECONDS]`: the driving bot takes the player's truck along the GPS
-// route into the active checkpoint and the script goes on once the checkpoint has reported the
-// stop (in a scene without checkpoints, once the truck has stopped at the route's end).
+// The console command `autodrive [SECONDS] [--over-speed KMH]`: the driving bot takes the player's
+// truck along the GPS route into the active checkpoint (KMH over the posted limit, for that drive)
+// and the script goes on once the checkpoint has reported the stop (in a scene without
+// checkpoints, once the truck has stopped at the route's end).
 #pragma once
 
 #include <vector>

@@ -1,11 +1,12 @@
-// Pure-pursuit steering on the truck's heading and a speed plan from the corners and the stop
-// ahead, written into the player's control values every frame.
+// Pure-pursuit steering on the truck's heading and a speed plan from the posted limit, the
+// corners and the stop ahead, written into the player's control values every frame.
 #include "AutoDriver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "game/drive/DriveState.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
@@ -67,6 +68,12 @@ float Wheelbase(const platform::VehicleController& truck) {
 }
 
 }  // namespace
+
+float AutoDriver::overSpeed = 0.0f;
+
+float AutoDriver::CruiseSpeed() const {
+    return std::max(DriveState::speedLimit + overSpeed, minCornerSpeed);
+}
 
 void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platform::Vec3> route,
                        platform::Vec3 stop, float radius) {
@@ -154,7 +161,7 @@ void AutoDriver::LateUpdate() {
 
     const platform::Vec2 aim = path_.PointAt(progress_ + lookahead);
 
-    float limit = std::min(cruiseSpeed / kMpsToKmh,
+    float limit = std::min(CruiseSpeed() / kMpsToKmh,
                            path_.CornerSpeedLimit(progress_, lateralAcceleration, deceleration,
                                                   minCornerSpeed / kMpsToKmh));
     limit =
@@ -173,7 +180,7 @@ void AutoDriver::LateUpdate() {
 
 LONGHAUL_REGISTER_TYPE(AutoDriver) {
     type.Base<platform::Behaviour>()
-        .Field("cruiseSpeed", &AutoDriver::cruiseSpeed)
+        .Static("overSpeed", &AutoDriver::overSpeed)
         .Field("minCornerSpeed", &AutoDriver::minCornerSpeed)
         .Field("lateralAcceleration", &AutoDriver::lateralAcceleration)
         .Field("deceleration", &AutoDriver::deceleration)

@@ -17,8 +17,11 @@ enum class AutoDriveState { idle = 0, driving = 1, arrived = 2, failed = 3 };
 
 class AutoDriver : public platform::Behaviour {
 public:
+    // km/h over the posted limit the bot drives on straight road (a script earning a ticket);
+    // shared by every drive, set from the console as `AutoDriver.overSpeed`.
+    static float overSpeed;
+
     // ---- tuning
-    float cruiseSpeed = 50;            // km/h on straight road
     float minCornerSpeed = 8;          // km/h, the slowest a corner is taken
     float lateralAcceleration = 2.0f;  // m/s^2 allowed through corners
     float deceleration = 1.5f;         // m/s^2 planned for slowing down
@@ -49,6 +52,9 @@ public:
     // Late, so the values stand over whatever the on-screen controls wrote this frame.
     void LateUpdate() override;
     void OnDisable() override;
+
+    // km/h on straight road: the limit in force and the over-speed, never below a corner's.
+    float CruiseSpeed() const;
 
 private:
     void Fail(std::string reason);

@@ -17,6 +17,7 @@
 #include "game/truck/FuelController.h"
 #include "game/truck/GasPumpController.h"
 #include "game/truck/PanelSpeedingTicketController.h"
+#include "game/truck/TriggerSpeedLimit.h"
 #include "game/ui/LoadScene.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/MessageDialogCreator.h"
@@ -105,11 +106,19 @@ void GameController::Start() {
     AudioSettings::volume = 1.0f;
     ScreenFader::Execute(ScreenFader::Action::fadeIn);
     PlaceTruck();
+    ShowSpeedLimitInForce();
     if (VehicleCameraController* rig = vehicleCameraController.Get()) {
         rig->SetupCamera(selectedVehicle, VehicleCameraType::first_person);
     }
     // The start-of-drive video offer joins here once the advertising service exists.
     SetActive(canvasTutorial, true);
+}
+
+// The limit carries over from the last drive's zones; the HUD's own text would not.
+void GameController::ShowSpeedLimitInForce() {
+    if (platform::Text* text = TriggerSpeedLimit::FindLimitText()) {
+        text->text = TriggerSpeedLimit::LimitText(DashBoard::currentSpeedLimit);
+    }
 }
 
 void GameController::ApplyControlType() {
@@ -193,7 +202,8 @@ void GameController::FixedUpdate() {
 }
 
 void GameController::GiveSpeedingTicket() {
-    // The ticket panel charges and records the fine once it can; the alert comes regardless.
+    // Without a panel in the scene the alert still comes.
+    if (panelSpeedingTicketController) panelSpeedingTicketController->ApplySpeedingTicket();
     ShowSpeedingTicketAlert();
 }
 

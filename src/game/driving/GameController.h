@@ -100,6 +100,7 @@ public:
 
 private:
     void ApplyControlType();
+    void ShowSpeedLimitInForce();
     void PlaceTruck();
     Mission* JobForTheDrive(VehicleType truck);
     void ChangeTruck(VehicleType truck);

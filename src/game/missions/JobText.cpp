@@ -5,17 +5,11 @@
 
 #include "game/core/Constants.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/ui/ToolBox.h"
 #include "platform/culture/CultureFormat.h"
 #include "platform/settings/Prefs.h"
 
 namespace game::JobText {
-
-void Replace(std::string& text, std::string_view placeholder, std::string_view value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + value.size())) {
-        text.replace(at, placeholder.size(), value);
-    }
-}
 
 std::string Money(double amount) { return platform::CultureFormat::Current().Money(amount); }
 
@@ -29,7 +23,7 @@ std::string SelectedTruck(VehicleType truck) {
 
 std::string Description(const Mission& mission) {
     std::string description = LocalizationManager::GetText(mission.missionId);
-    Replace(description, "#REWARD#", Money(mission.reward));
+    ToolBox::Replace(description, "#REWARD#", Money(mission.reward));
     return description;
 }
 

@@ -10,8 +10,6 @@
 
 namespace game::JobText {
 
-// Every `placeholder` in `text` becomes `value`.
-void Replace(std::string& text, std::string_view placeholder, std::string_view value);
 // The culture's currency form with two decimals.
 std::string Money(double amount);
 // "SELECTED_TRUCK" followed by the truck's name with its first letter upper case.

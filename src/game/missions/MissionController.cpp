@@ -13,6 +13,7 @@
 #include "game/core/UserProfile.h"
 #include "game/drive/DriveScene.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/ui/ToolBox.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
 #include "platform/settings/Prefs.h"
@@ -95,10 +96,10 @@ void MissionController::FinishMission() {
     const auto tickets =
         static_cast<float>(platform::Prefs::GetInt(Constants::KEY_TOTAL_TICKETS_VALUE));
     std::string summary = LocalizationManager::GetText("JOB_RESUME");
-    JobText::Replace(summary, "#REWARD#", JobText::Money(reward));
-    JobText::Replace(summary, "#PENALTY#", JobText::Money(penalty));
-    JobText::Replace(summary, "#PROFIT#", JobText::Money(reward - penalty - tickets));
-    JobText::Replace(summary, "#SPEEDING_TICKETS#", JobText::Money(tickets));
+    ToolBox::Replace(summary, "#REWARD#", JobText::Money(reward));
+    ToolBox::Replace(summary, "#PENALTY#", JobText::Money(penalty));
+    ToolBox::Replace(summary, "#PROFIT#", JobText::Money(reward - penalty - tickets));
+    ToolBox::Replace(summary, "#SPEEDING_TICKETS#", JobText::Money(tickets));
     SetText(textJobCompleted, std::move(summary));
 
     UserProfile& profile = UserProfile::GetInstance();

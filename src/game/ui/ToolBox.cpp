@@ -1,4 +1,4 @@
-// Line-break markers of the language files.
+// Line-break markers and placeholders of the language files.
 #include "ToolBox.h"
 
 #include "platform/core/Reflection.h"
@@ -15,6 +15,14 @@ std::string ToolBox::FormatText(std::string_view text) {
         if (found == std::string_view::npos) return out;
         out += '\n';
         at = found + kBreak.size();
+    }
+}
+
+void ToolBox::Replace(std::string& text, std::string_view placeholder, std::string_view value) {
+    if (placeholder.empty()) return;
+    for (std::size_t at = text.find(placeholder); at != std::string::npos;
+         at = text.find(placeholder, at + value.size())) {
+        text.replace(at, placeholder.size(), value);
     }
 }
 

@@ -12,6 +12,8 @@ public:
 
     // `text` with every "<br>" turned into a newline.
     static std::string FormatText(std::string_view text);
+    // Every `placeholder` in `text` becomes `value`.
+    static void Replace(std::string& text, std::string_view placeholder, std::string_view value);
 };
 
 }  // namespace game

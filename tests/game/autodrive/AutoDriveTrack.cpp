@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "game/drive/DriveState.h"
 #include "platform/core/SceneObject.h"
 #include "platform/vehicle/VehicleInputSettings.h"
 #include "platform/vehicle/VehiclePlayerInput.h"
@@ -15,6 +16,8 @@ namespace game::test {
 AutoDriveTrack::AutoDriveTrack(platform::Vec3 start) {
     platform::VehiclePlayerInput::Reset();
     platform::VehicleInputSettings::Reset();
+    DriveState::speedLimit = kTrackLimit;
+    AutoDriver::overSpeed = 0;
     EXPECT_TRUE(runtime.LoadSceneNow("TestTrack"));
     platform::SceneObject* body =
         runtime.Instantiate("Vehicles/TestTruck", start, platform::QuatIdentity());
@@ -24,7 +27,11 @@ AutoDriveTrack::AutoDriveTrack(platform::Vec3 start) {
     for (int i = 0; i < 60; ++i) Frame();
 }
 
-AutoDriveTrack::~AutoDriveTrack() { platform::VehiclePlayerInput::Reset(); }
+AutoDriveTrack::~AutoDriveTrack() {
+    platform::VehiclePlayerInput::Reset();
+    DriveState::speedLimit = 70;
+    AutoDriver::overSpeed = 0;
+}
 
 DriveRecord AutoDriveTrack::Drive(std::span<const platform::Vec3> route, float radius,
                                   float maxSeconds, const std::function<void()>& eachFrame) {

@@ -22,6 +22,9 @@ struct DriveRecord {
 
 class AutoDriveTrack {
 public:
+    // The posted limit of the track unless a test sets another.
+    static constexpr float kTrackLimit = 50;
+
     // The truck at `start` facing +z, settled for a second.
     explicit AutoDriveTrack(platform::Vec3 start = {0, 0.2f, 0});
     ~AutoDriveTrack();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AutoDriveTrack.h"
+#include "game/drive/DriveState.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/SceneObject.h"
 #include "platform/vehicle/VehiclePlayerInput.h"
@@ -59,7 +60,7 @@ TEST(AutoDriver, FollowsAnSCurveCloselyAtALimitedSpeed) {
         curve.push_back({x, 0, static_cast<float>(z)});
     }
     AutoDriveTrack track;
-    track.driver->cruiseSpeed = 30;
+    DriveState::speedLimit = 30;
     const DriveRecord record = track.Drive(curve, kRadius, 120);
     RecordProperty("worstOffset", std::to_string(record.worstOffset));
     ASSERT_TRUE(track.driver->HasArrived()) << track.driver->failure;

@@ -174,8 +174,12 @@ TEST_F(SpeedWatchTest, OneAboveTheToleranceGivesTheTicketAfterFifteenGameSeconds
     // At time scale 1.2 a 60 Hz frame is 0.02 s of game time: 15 s are 750 frames, 12.5 s.
     Drive(91, 749);
     EXPECT_FALSE(Shown("panelOverSpeedAlert"));
+    EXPECT_EQ(UserProfile::GetInstance().availableCache, 1000);
     Drive(91, 1);
     EXPECT_TRUE(Shown("panelOverSpeedAlert"));
+    // The ticket is charged as it is given: round(91 / 70 x 62.5 + 125).
+    EXPECT_EQ(UserProfile::GetInstance().availableCache, 1000 - 206);
+    EXPECT_EQ(Prefs::GetInt(Constants::KEY_TOTAL_TICKETS_VALUE), 206);
 }
 
 TEST_F(SpeedWatchTest, ExactlyTheToleranceSchedulesNothing) {
@@ -185,7 +189,7 @@ TEST_F(SpeedWatchTest, ExactlyTheToleranceSchedulesNothing) {
 }
 
 TEST_F(SpeedWatchTest, OneStepBelowTheToleranceCancelsThePendingTicket) {
-    Drive(91, 600);
+    Drive(91, 700);
     ASSERT_TRUE(Pending());
     Drive(90, 1);
     EXPECT_TRUE(Pending()) << "the tolerance itself keeps the ticket coming";
@@ -193,6 +197,20 @@ TEST_F(SpeedWatchTest, OneStepBelowTheToleranceCancelsThePendingTicket) {
     EXPECT_FALSE(Pending());
     Drive(90, 300);
     EXPECT_FALSE(Shown("panelOverSpeedAlert"));
+    // Over again, the 15 s start from the beginning.
+    Drive(91, 750);
+    EXPECT_FALSE(Shown("panelOverSpeedAlert"));
+    Drive(91, 1);
+    EXPECT_TRUE(Shown("panelOverSpeedAlert"));
+}
+
+TEST_F(GameControllerTest, TheNextDriveShowsTheLimitItCarriesOver) {
+    // The HUD's own text says 70; the last zone of the last drive said 40.
+    auto& text = runtime.CreateObject("TextCurrentSpeedLimit").AddComponent<platform::Text>();
+    text.text = "70";
+    DashBoard::currentSpeedLimit = 40;
+    Build();
+    EXPECT_EQ(text.text, "40");
 }
 
 TEST_F(SpeedWatchTest, APausedGameHoldsTheTicket) {

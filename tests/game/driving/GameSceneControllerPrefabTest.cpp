@@ -7,6 +7,7 @@
 #include "DrivingSceneFixture.h"
 #include "game/cockpit/VehicleCameraController.h"
 #include "game/core/Constants.h"
+#include "game/ui/CameraScreenShot.h"
 #include "game/ui/LoadScene.h"
 #include "game/ui/Localization.h"
 #include "game/ui/LocalizationManager.h"
@@ -107,6 +108,30 @@ TEST_F(GameSceneControllerPrefabTest, TappingRefuelOpensThePump) {
     Frames(1);
     EXPECT_TRUE(ShownAt("CanvasHud/PanelGasPump"));
     EXPECT_FALSE(ShownAt("CanvasHud/PanelHud/ButtonRefuel"));
+}
+
+// The ticket's photo is taken small: at the default size it cost 160-210 ms and was thrown away.
+TEST_F(GameSceneControllerPrefabTest, ATicketTakesASmallPhotoAndTheCloseButtonResumes) {
+    auto* shot = runtime.FindObjectOfType<CameraScreenShot>();
+    ASSERT_NE(shot, nullptr);
+    ASSERT_NE(shot->currentCamera.Get(), nullptr);
+    EXPECT_FALSE(shot->currentCamera->Enabled());
+    EXPECT_LE(shot->resWidth * shot->resHeight, 510 * 660);
+
+    GameController::Instance->GiveSpeedingTicket();
+    Frames(1);
+    EXPECT_FALSE(shot->currentCamera->Enabled());
+    const auto* panel = GameController::Instance->panelSpeedingTicketController.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->HasPhoto());
+    ASSERT_TRUE(Tap("CanvasHud/PanelHud/PanelOverSpeedAlert"));
+    Frames(1);
+    EXPECT_TRUE(ShownAt("CanvasHud/PanelSpeedingTicket"));
+    ASSERT_TRUE(Tap("CanvasHud/PanelSpeedingTicket/TicketCard/ButtonClose"));
+    Frames(1);
+    EXPECT_FALSE(ShownAt("CanvasHud/PanelSpeedingTicket"));
+    EXPECT_TRUE(ShownAt("CanvasHud/PanelHud"));
+    EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.2f);
 }
 
 }  // namespace

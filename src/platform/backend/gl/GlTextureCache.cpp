@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/render/RuntimeTextures.h"
 
 namespace platform {
 
@@ -15,6 +16,7 @@ GlTextureCache::~GlTextureCache() {
     for (auto& [name, id] : textures_) {
         if (id != white_) glDeleteTextures(1, &id);
     }
+    for (auto& [name, picture] : pictures_) glDeleteTextures(1, &picture.id);
     glDeleteTextures(1, &white_);
 }
 
@@ -39,8 +41,28 @@ GLuint GlTextureCache::Upload(const Bitmap& image) {
     return id;
 }
 
+GLuint GlTextureCache::RuntimePicture(std::string_view name) {
+    const RuntimeTextures::Entry entry = RuntimeTextures::Find(name);
+    // Most lookups are of resource textures while no picture was ever shown.
+    if (!entry.image && pictures_.empty()) return 0;
+    auto it = pictures_.find(std::string(name));
+    if (!entry.image) {
+        if (it != pictures_.end()) {
+            glDeleteTextures(1, &it->second.id);
+            pictures_.erase(it);
+        }
+        return 0;
+    }
+    if (it != pictures_.end() && it->second.version == entry.version) return it->second.id;
+    if (it != pictures_.end()) glDeleteTextures(1, &it->second.id);
+    const GLuint id = Upload(*entry.image);
+    pictures_[std::string(name)] = {id, entry.version};
+    return id;
+}
+
 GLuint GlTextureCache::Get(std::string_view name) {
     if (name.empty()) return white_;
+    if (const GLuint picture = RuntimePicture(name)) return picture;
     auto it = textures_.find(std::string(name));
     if (it != textures_.end()) return it->second;
 

@@ -1,9 +1,10 @@
 // Textures by resource path, loaded on first use; a missing or unreadable texture draws
-// as plain white (logged once).
+// as plain white (logged once). A picture made at run time under the same name comes first.
 #pragma once
 
 #include <epoxy/gl.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,8 +27,16 @@ public:
     static GLuint Upload(const Bitmap& image);
 
 private:
+    struct Uploaded {
+        GLuint id = 0;
+        std::uint64_t version = 0;
+    };
+    // The run-time picture of that name, uploaded again when it was replaced; 0 when none.
+    GLuint RuntimePicture(std::string_view name);
+
     GLuint white_ = 0;
     std::unordered_map<std::string, GLuint> textures_;
+    std::unordered_map<std::string, Uploaded> pictures_;
 };
 
 }  // namespace platform
