@@ -33,12 +33,20 @@ namespace {
 
 using platform::Log;
 
-void DescribeDevice(const LaunchOptions& o) {
+#ifdef NDEBUG
+constexpr bool kDeveloperBuild = false;
+#else
+constexpr bool kDeveloperBuild = true;
+#endif
+
+void DescribeDevice(const LaunchOptions& o, const std::filesystem::path& dataDir) {
     platform::DeviceState& d = platform::Device::State();
     d.kind = o.platform == "phone" ? platform::DeviceKind::Phone : platform::DeviceKind::Desktop;
     d.headless = o.headless;
     d.screenWidth = o.width;
     d.screenHeight = o.height;
+    d.dataFolder = dataDir;
+    d.developerTools = kDeveloperBuild || o.developerTools;
     const char* locale = std::getenv("LC_ALL");
     if (!locale || !*locale) locale = std::getenv("LC_MESSAGES");
     if (!locale || !*locale) locale = std::getenv("LANG");
@@ -110,7 +118,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     std::filesystem::create_directories(dataDir, ec);
     Log::OpenFile(dataDir / "longhaul.log");
     platform::Analytics::SetFolder(dataDir);
-    DescribeDevice(options);
+    DescribeDevice(options, dataDir);
 
     platform::SqliteSettingsStore store(dataDir /
                                         std::string(platform::SqliteSettingsStore::kFileName));

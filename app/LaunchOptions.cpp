@@ -33,6 +33,8 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
     app.add_option("--frames", o.frames, "Without a script: stop after this many frames");
     app.add_flag("--draw-screenshots-only", o.drawScreenshotsOnly,
                  "In a window: run the frames without drawing them; screenshots still draw");
+    app.add_flag("--developer-tools", o.developerTools,
+                 "Let the development tools write their files into the data folder");
     std::string clock;
     const CLI::Validator dateTime(
         [](const std::string& text) {

@@ -22,6 +22,7 @@ struct LaunchOptions {
     std::string firstScene = "Splash";
     long frames = 0;  // without a script: stop after this many frames (0: until quit)
     bool drawScreenshotsOnly = false;
+    bool developerTools = false;
     // Where the local clock starts; empty: a fixed date-time headless, the system clock in a
     // window.
     std::optional<std::chrono::system_clock::time_point> clockStart;

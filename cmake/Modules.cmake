@@ -20,6 +20,7 @@ set(LONGHAUL_MODULES
   game/navigation
   game/truck
   game/cockpit
+  game/scene
   game/missions
   game/store
   game/workshop

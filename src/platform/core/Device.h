@@ -2,6 +2,7 @@
 // the requests it makes of the device (keep awake, quit, open a web address).
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,10 @@ struct DeviceState {
     bool keepAwake = false;
     bool quitRequested = false;
     bool headless = true;
+    // The player's data folder as the app chose it; empty when there is none (tests).
+    std::filesystem::path dataFolder;
+    // Development tools may write into the data folder: a developer build or --developer-tools.
+    bool developerTools = false;
 };
 
 class Device {

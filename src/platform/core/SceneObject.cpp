@@ -118,8 +118,22 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     }
     if (keepWorldPose) transform.SetPositionAndRotation(worldPos, worldRot);
     bool nowActive = ActiveInHierarchy();
-    if (wasActive != nowActive) {
+    // An active object is woken even when it was active before: moved out of a subtree that is
+    // still waking (an OnEnable handing its children on), it would miss its wake. Waking twice
+    // does nothing.
+    if (wasActive != nowActive || nowActive) {
         if (Runtime* rt = Runtime::Current()) rt->OnActiveChanged(*this, nowActive);
+    }
+}
+
+void SceneObject::SetAsLastSibling() {
+    if (parent_) {
+        auto& list = parent_->children_;
+        auto it = std::find_if(list.begin(), list.end(),
+                               [this](const auto& c) { return c.get() == this; });
+        if (it != list.end()) std::rotate(it, it + 1, list.end());
+    } else if (Scene* scene = OwnerScene()) {
+        if (auto self = scene->DetachRoot(*this)) scene->AddRoot(std::move(self));
     }
 }
 

@@ -39,6 +39,8 @@ public:
     std::size_t ChildCount() const { return children_.size(); }
     SceneObject* Child(std::size_t index) const;
     int SiblingIndex() const;
+    // Moves this object to the end of its siblings, so that it draws over them.
+    void SetAsLastSibling();
     // Child by a slash-separated path of names relative to this object.
     SceneObject* Find(std::string_view path) const;
     // Moves this object under a new parent (or to the scene root with nullptr); with

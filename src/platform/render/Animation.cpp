@@ -46,6 +46,11 @@ void Animation::Start() {
     if (playAutomatically && !clip.empty()) Play(clip);
 }
 
+float Animation::GetFloat(const std::string& name) const {
+    const auto it = parameters_.find(name);
+    return it == parameters_.end() ? 0.0f : it->second;
+}
+
 void Animation::Update() {
     if (!playing_ || !current_) return;
     time_ += Time::DeltaTime() * speed;

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "AnimationClip.h"
@@ -26,6 +27,9 @@ public:
     bool Play(const std::string& clipName);
     void Stop() { playing_ = false; }
     bool IsPlaying() const { return playing_; }
+    // Named values that scene behaviours hand the animation ("Speed"); 0 for one never set.
+    void SetFloat(const std::string& name, float value) { parameters_[name] = value; }
+    float GetFloat(const std::string& name) const;
 
     void Start() override;
     void Update() override;
@@ -34,6 +38,7 @@ private:
     const AnimationClip* current_ = nullptr;
     float time_ = 0;
     bool playing_ = false;
+    std::unordered_map<std::string, float> parameters_;
 };
 
 }  // namespace platform

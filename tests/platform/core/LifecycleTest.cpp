@@ -163,6 +163,36 @@ TEST_F(LifecycleTest, AnObjectLeavingForTheWholeRunInAwakeLeavesItsNeighboursAwa
     EXPECT_EQ(runtime.FindByPath("/child"), &child);
 }
 
+struct HandOver : Behaviour {
+    void OnEnable() override {
+        while (Owner().ChildCount() > 0) Owner().Child(0)->SetParent(Owner().Parent());
+    }
+};
+
+TEST_F(LifecycleTest, ChildrenHandedOnWhileTheSceneWakesStillWakeOnce) {
+    auto scene = std::make_unique<Scene>("Built");
+    SceneObject& menu = scene->AddRoot(std::make_unique<SceneObject>("menu"));
+    SceneObject& group = menu.CreateChild("group");
+    group.AddComponent<HandOver>();
+    group.CreateChild("item").AddComponent<Recorder>().label = "item";
+    Journal().clear();
+    runtime.Adopt(std::move(scene));
+    EXPECT_EQ(Journal(), (Lines{"item:Awake", "item:OnEnable"}));
+    EXPECT_NE(runtime.FindByPath("/menu/item"), nullptr);
+}
+
+TEST_F(LifecycleTest, SetAsLastSiblingMovesOnlyThatObject) {
+    SceneObject& root = runtime.CreateObject("root");
+    for (const char* name : {"a", "b", "c"}) root.CreateChild(name);
+    root.Child(0)->SetAsLastSibling();
+    ASSERT_EQ(root.ChildCount(), 3u);
+    EXPECT_EQ(root.Child(0)->name + root.Child(1)->name + root.Child(2)->name, "bca");
+    SceneObject& other = runtime.CreateObject("other");
+    root.SetAsLastSibling();
+    EXPECT_EQ(root.SiblingIndex(), 1);
+    EXPECT_EQ(other.SiblingIndex(), 0);
+}
+
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
     struct Spawner : Behaviour {
         Runtime* rt = nullptr;
