@@ -1,34 +1,27 @@
-// Finding a truck's paint materials by name among its renderers.
+// A truck's paint as a material group, kept while the truck and the paint's name stay.
 #include "PaintMaterial.h"
 
 #include "platform/core/Reflection.h"
-#include "platform/render/MeshRenderer.h"
 
 namespace game {
 
-platform::Color PaintMaterial::GetColor() const {
-    if (!truck) return platform::Color{};
-    for (const platform::MeshRenderer* renderer :
-         truck->GetComponentsInChildren<platform::MeshRenderer>(true)) {
-        for (const platform::Material& material : renderer->materials) {
-            if (material.name == name) return material.color;
-        }
+const platform::MaterialGroup* PaintMaterial::Group() const {
+    if (!truck) return nullptr;
+    if (!group_ || groupTruck_ != truck || group_->Name() != name) {
+        group_.emplace(*truck, name);
+        groupTruck_ = truck;
     }
-    return platform::Color{};
+    return &*group_;
+}
+
+platform::Color PaintMaterial::GetColor() const {
+    const platform::MaterialGroup* group = Group();
+    return group ? group->GetColor() : platform::Color{};
 }
 
 bool PaintMaterial::SetColor(platform::Color color) const {
-    if (!truck) return false;
-    bool found = false;
-    for (platform::MeshRenderer* renderer :
-         truck->GetComponentsInChildren<platform::MeshRenderer>(true)) {
-        for (platform::Material& material : renderer->materials) {
-            if (material.name != name) continue;
-            material.color = color;
-            found = true;
-        }
-    }
-    return found;
+    const platform::MaterialGroup* group = Group();
+    return group && group->SetColor(color);
 }
 
 LONGHAUL_REGISTER_RECORD(PaintMaterial) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "TextAnchor.h"
 #include "TextMarkup.h"
 #include "platform/core/Math.h"
 
@@ -13,19 +14,6 @@ namespace platform {
 class Graphic;
 
 enum class UiDrawKind { Image, Text };
-
-// Where a label's lines sit in its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
-};
 
 struct UiDrawItem {
     UiDrawKind kind = UiDrawKind::Image;

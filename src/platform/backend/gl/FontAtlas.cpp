@@ -41,6 +41,7 @@ FontAtlas::~FontAtlas() {
 }
 
 void FontAtlas::Reset() {
+    ++generation_;
     glyphs_.clear();
     penX_ = penY_ = 1;
     rowHeight_ = 0;
@@ -53,6 +54,8 @@ void FontAtlas::Reset() {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
 }
 
 float FontAtlas::LineHeight(int pixelSize) const {

@@ -36,7 +36,10 @@ public:
     // Distance between baselines, and from the top of a line to its baseline.
     float LineHeight(int pixelSize) const;
     float Ascender(int pixelSize) const;
+    // Alpha-only: samples read (1, 1, 1, coverage), so a colour times the texture tints glyphs.
     GLuint Texture() const { return texture_; }
+    // Goes up each time the atlas fills and starts over: glyph corners taken before are void.
+    uint32_t Generation() const { return generation_; }
     // Code points of UTF-8 text; malformed bytes become U+FFFD.
     static std::vector<char32_t> DecodeUtf8(std::string_view text);
 
@@ -46,6 +49,7 @@ private:
     void* library_ = nullptr;  // FT_Library
     void* face_ = nullptr;     // FT_Face
     GLuint texture_ = 0;
+    uint32_t generation_ = 0;
     int penX_ = 1, penY_ = 1, rowHeight_ = 0;
     std::map<std::pair<char32_t, int>, Glyph> glyphs_;
 };

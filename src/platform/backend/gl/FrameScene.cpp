@@ -14,6 +14,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneWalk.h"
+#include "platform/render/TextMesh.h"
 
 namespace platform {
 
@@ -25,6 +26,7 @@ void FrameScene::Gather(bool batchStatics) {
     lines.clear();
     flares.clear();
     decals.clear();
+    texts.clear();
     SceneWalk::ActiveObjects([&](SceneObject& o) {
         MeshRenderer* renderer = nullptr;
         MeshFilter* filter = nullptr;
@@ -46,6 +48,8 @@ void FrameScene::Gather(bool batchStatics) {
                 flares.push_back(static_cast<LensFlare*>(c.get()));
             } else if (t == typeid(DecalProjector)) {
                 decals.push_back(static_cast<DecalProjector*>(c.get()));
+            } else if (t == typeid(TextMesh)) {
+                texts.push_back(static_cast<TextMesh*>(c.get()));
             }
         }
         if (!renderer || !filter) return;

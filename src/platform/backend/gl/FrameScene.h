@@ -1,5 +1,5 @@
 // What one frame draws, gathered from the live scenes in one walk: renderers with their
-// meshes and world matrices, lights, lines, flares and decals.
+// meshes and world matrices, lights, lines, flares, decals and world text.
 #pragma once
 
 #include <vector>
@@ -16,6 +16,7 @@ class Light;
 class LineRenderer;
 class LensFlare;
 class DecalProjector;
+class TextMesh;
 class SceneObject;
 
 struct RendererEntry {
@@ -40,6 +41,7 @@ public:
     std::vector<LineRenderer*> lines;
     std::vector<LensFlare*> flares;
     std::vector<DecalProjector*> decals;
+    std::vector<TextMesh*> texts;
 };
 
 }  // namespace platform

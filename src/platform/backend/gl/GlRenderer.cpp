@@ -92,7 +92,9 @@ GlRenderer::GlRenderer() {
     textures_ = std::make_unique<GlTextureCache>();
     quads_ = std::make_unique<GlScreenQuads>();
     lineGeometry_ = std::make_unique<GlGeometry>();
-    ui_ = std::make_unique<UiPainter>(*this, *screen_, *quads_);
+    font_ = std::make_unique<FontAtlas>();
+    worldText_ = std::make_unique<GlWorldText>(*font_);
+    ui_ = std::make_unique<UiPainter>(*this, *screen_, *quads_, *font_);
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     Graphics::SetBackend(this);
@@ -197,7 +199,10 @@ void GlRenderer::Render(int width, int height, GLuint framebuffer) {
     lastFramebuffer_ = framebuffer;
     lastWidth_ = width;
     lastHeight_ = height;
-    if (frameNumber_ % kMeshKeepFrames == 0) PurgeUnusedMeshes();
+    if (frameNumber_ % kMeshKeepFrames == 0) {
+        PurgeUnusedMeshes();
+        worldText_->Purge(frameNumber_, kMeshKeepFrames);
+    }
 }
 
 void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int height) {
@@ -256,6 +261,8 @@ void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int h
     DrawDecals(view);
     DrawLines(view);
     DrawTransparent(view);
+    stats_.drawCalls +=
+        worldText_->Draw(frame_.texts, camera, view.frustum, *surface_, frameNumber_);
     DrawFlares(view);
     glDisable(GL_SCISSOR_TEST);
     if (camera.onPostRender) camera.onPostRender(camera);

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "FontAtlas.h"
 #include "FrameScene.h"
 #include "GlGeometry.h"
 #include "GlProgram.h"
@@ -18,6 +19,7 @@
 #include "GlScreenQuads.h"
 #include "GlShadowMap.h"
 #include "GlTextureCache.h"
+#include "GlWorldText.h"
 #include "StaticBatcher.h"
 #include "platform/render/Graphics.h"
 
@@ -61,6 +63,7 @@ public:
     std::optional<Bitmap> CaptureScreen() override;
     // Texture of a render target or a texture resource, for materials and UI images.
     GLuint TextureFor(std::string_view name);
+    const GlWorldText& WorldText() const { return *worldText_; }
 
 private:
     struct View;
@@ -90,6 +93,8 @@ private:
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlScreenQuads> quads_;
     std::unique_ptr<GlGeometry> lineGeometry_;
+    std::unique_ptr<FontAtlas> font_;  // one atlas for the interface and the world's text
+    std::unique_ptr<GlWorldText> worldText_;
     std::unique_ptr<UiPainter> ui_;
     GlShadowMap shadowMap_;
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;

@@ -210,7 +210,7 @@ in vec4 vColor;
 in vec2 vPixel;
 out vec4 fragColor;
 uniform sampler2D uTexture;
-uniform int uMode;        // 0 texture rgba, 1 texture red as alpha (glyphs), 2 round glow
+uniform int uMode;        // 0 texture rgba, 1 texture alpha only (glyphs), 2 round glow
 // Radial fill: centre xy in pixels, the share z swept clockwise from the top, w > 0 when on.
 uniform vec4 uRadial;
 void main() {
@@ -221,7 +221,7 @@ void main() {
         if (a > uRadial.z) discard;
     }
     if (uMode == 1) {
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).r);
+        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).a);
     } else if (uMode == 2) {
         float r = length(vUv * 2.0 - 1.0);
         float glow = clamp(1.0 - r, 0.0, 1.0);

@@ -2,8 +2,6 @@
 // and text labels laid out with the font atlas, scaled from canvas units to the window.
 #pragma once
 
-#include <memory>
-
 #include "FontAtlas.h"
 #include "GlScreenQuads.h"
 
@@ -14,8 +12,8 @@ struct UiDrawItem;
 
 class UiPainter {
 public:
-    UiPainter(GlRenderer& renderer, GlProgram& program, GlScreenQuads& quads);
-    ~UiPainter();
+    // The font atlas is the renderer's, shared with the text in the world.
+    UiPainter(GlRenderer& renderer, GlProgram& program, GlScreenQuads& quads, FontAtlas& font);
 
     // Returns the draw calls made.
     int Draw(int width, int height);
@@ -27,7 +25,7 @@ private:
     GlRenderer& renderer_;
     GlProgram& program_;
     GlScreenQuads& quads_;
-    std::unique_ptr<FontAtlas> font_;
+    FontAtlas& font_;
 };
 
 }  // namespace platform
