@@ -40,6 +40,10 @@ struct InputState {
 // Static access for game code, reading the current runtime's state.
 class Input {
 public:
+    // The device back key, the one name it is read by: Escape on a desktop; the backends hand
+    // a phone's system back key in under the same name.
+    static constexpr const char* kBackKey = "Escape";
+
     static bool GetKey(std::string_view key);
     static bool GetKeyDown(std::string_view key);
     static bool GetKeyUp(std::string_view key);

@@ -1,6 +1,8 @@
 // Key and button name tables.
 #include "SdlKeyNames.h"
 
+#include "platform/core/Input.h"
+
 namespace platform {
 namespace {
 
@@ -25,7 +27,7 @@ constexpr Named kKeys[] = {
     {SDL_SCANCODE_TAB, "Tab"},
     {SDL_SCANCODE_BACKSPACE, "Backspace"},
     // The system back key of phones arrives as AC Back.
-    {SDL_SCANCODE_AC_BACK, "Escape"},
+    {SDL_SCANCODE_AC_BACK, Input::kBackKey},
 };
 
 constexpr SdlKeyNames::Button kButtons[] = {

@@ -424,5 +424,48 @@ TEST_F(GlRendererTest, CamerasDrawInDepthOrderIntoTheirViewportRects) {
         << "drawn first, the inset is covered by the full-screen camera";
 }
 
+// The trucks' indicators blink by switching their point lights with SetEnabled.
+TEST_F(GlRendererTest, ASwitchedOffLightLightsNothing) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().ambientLight = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    AddShape("Quad", {0, 0, 0}, {8, 8, 1}, {1, 1, 1, 1});
+    Light& lamp = AddSun({0, 0, 0});  // facing +z, onto the quad's front
+    lamp.type = LightType::Point;
+    lamp.Owner().transform.localPosition = {0, 0, -1.5f};
+    lamp.range = 10;
+    lamp.color = {1, 0, 0, 1};
+    Light& sun = AddSun({0, 0, 0});
+    sun.color = {0, 1, 0, 1};
+    sun.SetEnabled(false);
+    const Region centre{0.45f, 0.45f, 0.55f, 0.55f};
+    struct Case {
+        const char* name;
+        Light& light;
+        int channel;
+        bool byObject;
+    };
+    const Case cases[] = {
+        {"point light disabled", lamp, 0, false},
+        {"point light's object inactive", lamp, 0, true},
+        {"sun disabled", sun, 1, false},
+        {"sun's object inactive", sun, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (Light* l : {&lamp, &sun}) l->SetEnabled(l == &c.light);
+        EXPECT_GT(ScreenshotCheck::Mean(Frame(), centre)[c.channel], 120);
+        if (c.byObject) {
+            c.light.Owner().SetActive(false);
+        } else {
+            c.light.SetEnabled(false);
+        }
+        EXPECT_LT(ScreenshotCheck::Mean(Frame(), centre)[c.channel], 3);
+        c.light.Owner().SetActive(true);
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
