@@ -235,6 +235,17 @@ TEST_F(DashBoardCabinTest, SwitchingOffAndOnAgainKeepsOneBlinkStep) {
     EXPECT_EQ(hudLeftLamp->color == kGreen, litAtStart);
 }
 
+TEST_F(DashBoardCabinTest, ADisabledCabinStopsBlinking) {
+    cabin->alerIsOn = true;
+    SwitchOn();
+    Press(leftButton);
+    // Timers of a disabled behaviour on an active object would still run.
+    cabin->SetEnabled(false);
+    RunSeconds(0.6f);
+    ExpectLeft(true, "while disabled");
+    EXPECT_EQ(Material("IndicatorRight"), kGrey);
+}
+
 TEST_F(DashBoardCabinTest, WithoutHudLampsTheTruckStillBlinks) {
     hudLeftLamp->Owner().SetActive(false);
     SwitchOn();
