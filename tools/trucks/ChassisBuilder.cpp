@@ -270,7 +270,7 @@ Json ChassisBuilder::Indicator(float side, float frontY, float rearY) const {
         {"Front", {x, frontY, t.Z(0)}, {0.14f, 0.12f, 0.08f}, {0, 0, 1}},
         {"Rear", {x, rearY + 0.14f, t.rear - 0.02f}, {0.16f, 0.14f, 0.04f}, {0, 0, -1}},
         {"Side",
-         {side * (w * 0.5f + 0.01f), t.frameTop + 0.05f, t.cabFront - 0.35f},
+         {side * (w * 0.5f + 0.01f), frontY, t.Z(0) - 0.18f},
          {0.03f, 0.06f, 0.14f},
          {side, 0, 0}},
     };
