@@ -14,6 +14,7 @@ packages=(
   libicu-dev libssl-dev
   libimgui-dev
   libcairo2-dev
+  sox
   libboost-graph-dev
   xvfb xauth
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14

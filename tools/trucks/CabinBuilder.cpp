@@ -5,6 +5,8 @@
 #include <cmath>
 #include <utility>
 
+#include "InstrumentCluster.h"
+
 namespace game {
 namespace {
 
@@ -194,22 +196,9 @@ Json CabinBuilder::Internal() const {
                           {w, 0.35f, 0.55f}, PrefabParts::Paint(kDash), {-8, 0, 0}));
     add(PrefabParts::Part("Console", L, "Cube", {0.05f, t.cabFloor + 0.4f, t.cabFront - 0.5f},
                           {0.4f, 0.8f, 0.5f}, dark));
-    add(PrefabParts::Part("InstrumentHood", L, "Cube",
-                          {t.driverX, dashY + 0.16f, t.cabFront - kPanel - 0.45f},
-                          {0.62f, 0.12f, 0.3f}, dark));
-    // Speedometer left, tachometer right; each needle turns about its dial's local y axis.
-    for (const auto& [dx, needleId] :
-         {std::pair{-0.14f, "speedometer-needle"}, std::pair{0.14f, "tachometer-needle"}}) {
-        const Vec at{t.driverX + dx, dashY + 0.14f, t.cabFront - kPanel - 0.59f};
-        add(PrefabParts::Part("Gauge", L, "Cylinder", at, {0.2f, 0.02f, 0.2f},
-                              PrefabParts::Lamp({0.85f, 0.9f, 0.95f}), {-72, 0, 0}));
-        Json needle =
-            PrefabParts::WithId(needleId, PrefabParts::Group("Needle", L, at, {-72, 0, 0}));
-        PrefabParts::AddChild(needle, PrefabParts::Part("Pointer", L, "Cube", {0, 0.015f, 0.04f},
-                                                        {0.012f, 0.006f, 0.08f},
-                                                        PrefabParts::Lamp({0.9f, 0.15f, 0.05f})));
-        add(std::move(needle));
-    }
+    const InstrumentCluster cluster(t, DriverEye());
+    add(cluster.Pod(dashY + 0.17f));
+    add(cluster.Build());
     add(PrefabParts::Part("Column", L, "Cylinder",
                           {t.driverX, t.cabFloor + 0.85f, t.cabFront - 0.61f},
                           {0.08f, 0.45f, 0.08f}, dark, {-35, 0, 0}));

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <string>
 
+#include "CabinLampNames.h"
+
 namespace game {
 namespace {
 
@@ -17,6 +19,7 @@ const Colour kTailLamp{0.7f, 0.05f, 0.05f};
 const Colour kBrakeLamp{1.0f, 0.1f, 0.08f};
 const Colour kReverseLamp{1.0f, 1.0f, 1.0f};
 const Colour kIndicator{1.0f, 0.55f, 0.05f};
+const Colour kLampOff{0.5f, 0.5f, 0.5f};  // what the cabin controls paint an unlit lamp
 
 }  // namespace
 
@@ -212,31 +215,94 @@ Json ChassisBuilder::Lamps() const {
                                  {side * (w * 0.5f - 0.2f), rearY, t.rear - 0.02f},
                                  {0.25f, 0.12f, 0.04f}, m);
     });
-    group("BrakeLights", "brake-lights", kBrakeLamp, [&](float side, const Json& m) {
+    group("BrakeLights", cabin_lamps::kBrakeLights, kBrakeLamp, [&](float side, const Json& m) {
         return PrefabParts::Part("Lamp", "Truck", "Cube",
                                  {side * (w * 0.5f - 0.2f), rearY, t.rear - 0.04f},
                                  {0.26f, 0.13f, 0.04f}, m);
     });
-    group("ReverseLights", "reverse-lights", kReverseLamp, [&](float side, const Json& m) {
-        return PrefabParts::Part("Lamp", "Truck", "Cube",
-                                 {side * (w * 0.5f - 0.5f), rearY, t.rear - 0.02f},
-                                 {0.14f, 0.12f, 0.04f}, m);
-    });
-    for (float side : {-1.0f, 1.0f}) {
-        Json g = PrefabParts::WithId(
-            side < 0 ? "indicator-left" : "indicator-right",
-            PrefabParts::Group(side < 0 ? "IndicatorLeft" : "IndicatorRight", "Truck"));
-        PrefabParts::AddChild(
-            g, PrefabParts::Part("Front", "Truck", "Cube",
-                                 {side * (w * 0.5f - 0.06f), frontY, frontZ - 0.02f},
-                                 {0.1f, 0.1f, 0.08f}, PrefabParts::Lamp(kIndicator)));
-        PrefabParts::AddChild(
-            g, PrefabParts::Part("Rear", "Truck", "Cube",
-                                 {side * (w * 0.5f - 0.06f), rearY, t.rear - 0.02f},
-                                 {0.1f, 0.12f, 0.04f}, PrefabParts::Lamp(kIndicator)));
-        PrefabParts::AddChild(lamps, std::move(g));
-    }
+    PrefabParts::AddChild(lamps, ReverseLights(rearY));
+    for (float side : {-1.0f, 1.0f}) PrefabParts::AddChild(lamps, Indicator(side, frontY, rearY));
     return lamps;
+}
+
+Json ChassisBuilder::ReverseLights(float rearY) const {
+    const TruckLayout& t = layout_;
+    const float w = model_.width;
+    // The glass stays in its housing, grey until reversing lights it; the glow and the light
+    // that falls behind the truck come on with it.
+    Json lamps = PrefabParts::Group("ReverseLights", "Truck");
+    Json on = PrefabParts::WithId(cabin_lamps::kReverseLights,
+                                  PrefabParts::Group("ReverseLight", "Truck"));
+    on["active"] = false;
+    const Json glass = PrefabParts::Named(cabin_lamps::kReverseLamp, PrefabParts::Lamp(kLampOff));
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec at{side * (w * 0.5f - 0.5f), rearY, t.rear - 0.02f};
+        PrefabParts::AddChild(
+            lamps, PrefabParts::Part("Lamp", "Truck", "Cube", at, {0.14f, 0.12f, 0.04f}, glass));
+        PrefabParts::AddChild(
+            on, PrefabParts::Part("Glow", "Truck", "Cube", at - Vec{0, 0, 0.015f},
+                                  {0.17f, 0.15f, 0.01f}, PrefabParts::Lens(kReverseLamp, 0.45f)));
+    }
+    PrefabParts::AddChild(
+        on, PointLight("Light", {0, rearY + 0.4f, t.rear - 1.5f}, kReverseLamp, 1.2f, 7, true));
+    PrefabParts::AddChild(lamps, std::move(on));
+    return lamps;
+}
+
+Json ChassisBuilder::Indicator(float side, float frontY, float rearY) const {
+    const TruckLayout& t = layout_;
+    const float w = model_.width;
+    const bool left = side < 0;
+    Json g = PrefabParts::Group(left ? "IndicatorLeft" : "IndicatorRight", "Truck");
+    // The named glass behind an amber lens: grey it glows dull amber, white it flares.
+    const Json glass =
+        PrefabParts::Named(left ? cabin_lamps::kIndicatorLeft : cabin_lamps::kIndicatorRight,
+                           PrefabParts::Lamp(kLampOff));
+    const Json lens = PrefabParts::Lens(kIndicator, 0.6f);
+    const float x = side * (w * 0.5f - 0.06f);
+    struct Glass {
+        const char* name;
+        Vec at;
+        Vec size;
+        Vec outward;  // where the lens sits, towards the outside
+    };
+    const Glass glasses[] = {
+        {"Front", {x, frontY, t.Z(0)}, {0.14f, 0.12f, 0.08f}, {0, 0, 1}},
+        {"Rear", {x, rearY + 0.14f, t.rear - 0.02f}, {0.16f, 0.14f, 0.04f}, {0, 0, -1}},
+        {"Side",
+         {side * (w * 0.5f + 0.01f), frontY, t.Z(0) - 0.18f},
+         {0.03f, 0.06f, 0.14f},
+         {side, 0, 0}},
+    };
+    for (const Glass& e : glasses) {
+        PrefabParts::AddChild(g, PrefabParts::Part(e.name, "Truck", "Cube", e.at, e.size, glass));
+        const Vec thin = Vec{1, 1, 1} - e.outward * e.outward * 0.8f;
+        PrefabParts::AddChild(g,
+                              PrefabParts::Part("Lens", "Truck", "Cube", e.at + e.outward * 0.012f,
+                                                e.size * thin + Vec{0.01f, 0.01f, 0.01f}, lens));
+    }
+    // One light a side, off the front corner, which the blinking switches.
+    Json light = PointLight("FlashLight", {side * (w * 0.5f + 0.4f), frontY + 0.2f, t.Z(0) + 0.4f},
+                            kIndicator, 2.0f, 4.5f, false);
+    PrefabParts::AddChild(
+        g, PrefabParts::WithId(left ? cabin_lamps::kFlashLightLeft : cabin_lamps::kFlashLightRight,
+                               light));
+    return g;
+}
+
+Json ChassisBuilder::PointLight(const std::string& name, Vec at, Colour c, float intensity,
+                                float range, bool enabled) {
+    Json j = PrefabParts::Group(name, "Truck", at);
+    j["components"] =
+        Json::array({{{"type", "Light"},
+                      {"enabled", enabled},
+                      {"fields",
+                       {{"type", 1},
+                        {"color", Json::array({PrefabParts::Round(c[0]), PrefabParts::Round(c[1]),
+                                               PrefabParts::Round(c[2]), 1.0})},
+                        {"intensity", PrefabParts::Round(intensity)},
+                        {"range", PrefabParts::Round(range)}}}}});
+    return j;
 }
 
 Json ChassisBuilder::Wheels(const VehicleTuning& tuning, Json& ids) const {

@@ -23,6 +23,10 @@ public:
 private:
     Json Bonnet() const;
     Json Cargo() const;
+    Json ReverseLights(float rearY) const;
+    Json Indicator(float side, float frontY, float rearY) const;
+    static Json PointLight(const std::string& name, Vec at, Colour c, float intensity, float range,
+                           bool enabled);
 
     const TruckModel& model_;
     const TruckLayout& layout_;

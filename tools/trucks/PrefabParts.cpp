@@ -49,16 +49,10 @@ Json PrefabParts::Paint(Colour c) {
             {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), 1.0})}};
 }
 
-Json PrefabParts::CabPaint(const TruckModel& model) {
-    Json named = {{"name", "Paint01"}};
-    named.update(Paint(model.paint));
-    return named;
-}
+Json PrefabParts::CabPaint(const TruckModel& model) { return Named("Paint01", Paint(model.paint)); }
 
 Json PrefabParts::AccentPaint(const TruckModel& model) {
-    Json named = {{"name", "Paint02"}};
-    named.update(Paint(model.bodyPaint));
-    return named;
+    return Named("Paint02", Paint(model.bodyPaint));
 }
 
 Json PrefabParts::Glass(float alpha) {
@@ -68,6 +62,29 @@ Json PrefabParts::Glass(float alpha) {
 Json PrefabParts::Lamp(Colour c) {
     return {{"shader", "Unlit/Color"},
             {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), 1.0})}};
+}
+
+Json PrefabParts::Named(const std::string& name, const Json& material) {
+    Json named = {{"name", name}};
+    named.update(material);
+    return named;
+}
+
+Json PrefabParts::Lens(Colour c, float alpha) {
+    return {{"shader", "Unlit/Transparent"},
+            {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), Round(alpha)})}};
+}
+
+Json PrefabParts::Label(const std::string& name, const std::string& layer, Vec position,
+                        const std::string& text, float height, Colour c) {
+    Json j = Group(name, layer, position);
+    j["components"] =
+        Json::array({{{"type", "TextMesh"},
+                      {"fields",
+                       {{"text", text},
+                        {"characterSize", Round(height)},
+                        {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), 1.0})}}}}});
+    return j;
 }
 
 void PrefabParts::AddSlats(Json& parent, const std::string& layer, Vec centre, Vec size, int count,

@@ -36,6 +36,13 @@ public:
     static Json AccentPaint(const TruckModel& model);
     static Json Glass(float alpha);
     static Json Lamp(Colour c);
+    // A material the cabin controls find and recolour by its name.
+    static Json Named(const std::string& name, const Json& material);
+    // A lamp lens the glass behind it shows through.
+    static Json Lens(Colour c, float alpha);
+    // A text drawn in the world, readable from behind its object's -z.
+    static Json Label(const std::string& name, const std::string& layer, Vec position,
+                      const std::string& text, float height, Colour c);
 
     static void AddChild(Json& parent, Json child) {
         prefab::PrefabObject::AddChild(parent, std::move(child));

@@ -2,6 +2,7 @@
 #include "TruckBuilder.h"
 
 #include "CabinBuilder.h"
+#include "CabinControls.h"
 #include "CameraMounts.h"
 #include "ChassisBuilder.h"
 #include "DecalMounts.h"
@@ -37,6 +38,7 @@ Json TruckBuilder::Build() const {
         {{"type", "TruckCargoController"},
          {"fields", {{"listOfMissions", {{"include", "Jobs/Cargo" + model_.name}}}}}},
         cameras.Specs(),
+        CabinControls::Component(),
     });
     Json external = cabin.External();
     external = PrefabParts::WithId("cabin-external", external);

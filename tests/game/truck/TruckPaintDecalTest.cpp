@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,10 +106,15 @@ TEST_P(TruckPaintAndDecals, MarksBothPaintsOnTheOutsideEachInOneColour) {
         std::string part;
         platform::Color colour;
     };
+    // The cabin controls name the lamps they recolour; every other name is a paint.
+    const std::set<std::string> lamps = {"SignalLampLeft", "SignalLampRight", "IndicatorLeft",
+                                         "IndicatorRight", "ReverseLamp"};
     std::map<std::string, std::vector<Painted>> byPaint;
     for (MeshRenderer* r : Renderers(*truck_)) {
         for (const auto& m : r->materials) {
-            if (!m.name.empty()) byPaint[m.name].push_back({r->Owner().name, m.color});
+            if (!m.name.empty() && !lamps.contains(m.name)) {
+                byPaint[m.name].push_back({r->Owner().name, m.color});
+            }
         }
     }
     ASSERT_EQ(byPaint.size(), 2u) << "materials are named Paint01 and Paint02, nothing else";

@@ -6,12 +6,17 @@
 
 #include "TestTrack.h"
 #include "game/cockpit/CameraSpecs.h"
+#include "game/cockpit/DashBoardCabin.h"
 #include "game/missions/TruckCargoController.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Light.h"
+#include "platform/render/MaterialGroup.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Shaders.h"
+#include "platform/render/TextMesh.h"
 #include "platform/vehicle/VehiclePlayerInput.h"
 
 namespace game {
@@ -97,6 +102,40 @@ TEST_P(TruckModel, CarriesVehicleCargoListCameraMountsAndTwoCabins) {
     const Vec3 seat = specs->cabinInternal->Find("DriverSeat")->transform.Position();
     EXPECT_GT(eye.y, seat.y + 1.0f);
     EXPECT_NEAR(eye.x, seat.x, 0.05f);
+}
+
+// The cabin controls on the vehicle's object, wired to parts the truck has, switched off at start.
+TEST_P(TruckModel, CarriesWiredCabinControls) {
+    ASSERT_NE(Place(), nullptr);
+    const auto* cabin = truck_->GetComponent<DashBoardCabin>();
+    ASSERT_NE(cabin, nullptr);
+    EXPECT_EQ(cabin->carControllerV3.Get(), truck_->GetComponent<platform::VehicleController>());
+    for (const auto& part :
+         {cabin->brakeLight, cabin->reverseLight, cabin->flashLightLeft, cabin->flashLightRight,
+          cabin->speedoMeterNeedle, cabin->tachoMeterNeedle}) {
+        ASSERT_TRUE(part);
+        EXPECT_NE(part->GetComponentInParent<DashBoardCabin>(), nullptr) << "not inside the truck";
+    }
+    ASSERT_TRUE(cabin->textGearPosition);
+    ASSERT_TRUE(cabin->audioIndicatorClick);
+    EXPECT_EQ(cabin->audioIndicatorClick->clip, "Sounds/IndicatorClick.wav");
+    EXPECT_FALSE(cabin->brakeLight->ActiveSelf());
+    EXPECT_FALSE(cabin->reverseLight->ActiveSelf());
+    for (const auto& flash : {cabin->flashLightLeft, cabin->flashLightRight}) {
+        const auto* light = flash->GetComponent<platform::Light>();
+        ASSERT_NE(light, nullptr);
+        EXPECT_EQ(light->type, platform::LightType::Point);
+        EXPECT_FALSE(light->Enabled());
+    }
+    for (const std::string& material :
+         {cabin->materialReverseLight, cabin->materialDirectionalLightLeft,
+          cabin->materialDirectionalLightRight, cabin->externalDirectionalLightLeft,
+          cabin->externalDirectionalLightRight}) {
+        const platform::MaterialGroup group(*truck_, material);
+        EXPECT_FALSE(group.Empty()) << material;
+        EXPECT_EQ(group.GetColor(), SignalSide::kOff) << material;
+    }
+    EXPECT_GE(cabin->speedoMeterFactor, 0.5f);
 }
 
 TEST_P(TruckModel, RestsLevelOnItsSprings) {
