@@ -38,8 +38,9 @@ void AutoDriveDemo::StartStationLeg() {
     driver_->Drive(truck, target.route, target.point, target.radius);
     station_ = station;
     phase = AutoDriveDemoPhase::drivingToStation;
+    const platform::Transform* site = station->GetTransform().Parent();
     platform::Log::Info("demo: tank at ", FuelController::currentGasTankState, "%, off to ",
-                        station->Owner().name);
+                        (site ? site->Owner() : station->Owner()).name);
 }
 
 void AutoDriveDemo::WatchStationLeg() {
