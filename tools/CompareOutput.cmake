@@ -1,10 +1,10 @@
 # Runs a content generator into OUT and fails when any file it writes (PATTERN, *.json by
-# default) differs from the committed copy in COMMITTED or is missing there.
+# default) differs from the committed copy in COMMITTED or is missing there. ARGS go before --out.
 file(REMOVE_RECURSE ${OUT})
 if(NOT PATTERN)
   set(PATTERN *.json)
 endif()
-execute_process(COMMAND ${GENERATOR} --out ${OUT} RESULT_VARIABLE status)
+execute_process(COMMAND ${GENERATOR} ${ARGS} --out ${OUT} RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed: ${status}")
 endif()

@@ -4,8 +4,11 @@
 #include "CityPlaces.h"
 #include "CityRandom.h"
 #include "CityScenery.h"
+#include "GasStationObjects.h"
+#include "GasStationSites.h"
 #include "LaneGraph.h"
 #include "PrefabText.h"
+#include "SpeedZones.h"
 #include "StreetPlan.h"
 
 namespace game::citygen {
@@ -46,22 +49,48 @@ Json RouteCalculatorObject(const LaneGraph& lanes) {
     return calculator;
 }
 
+CityPlace StationPlace(const GasStationSite& site) {
+    CityPlace place;
+    place.id = site.name;
+    place.waypoint = site.waypoint;
+    place.position = site.position;
+    place.heading = site.heading;
+    place.street = site.street;
+    return place;
+}
+
 }  // namespace
 
 CityFiles CityGenerator::Generate(std::uint64_t seed) {
     CityRandom random(seed);
     const StreetPlan plan = StreetPlan::Generate(random);
     const LaneGraph lanes(plan);
-    CityScenery scenery(plan, random);
+    CityPlaces places(plan, lanes);
+    const std::vector<GasStationSite> stations =
+        GasStationSites::Choose(plan, lanes, places.Stops());
+    std::vector<GroundRect> forecourts;
+    std::vector<CityPlace> stationPlaces;
+    Json stationGroup = prefab::PrefabObject::Group("GasStations");
+    for (const GasStationSite& site : stations) {
+        forecourts.push_back(site.Forecourt());
+        stationPlaces.push_back(StationPlace(site));
+        stationGroup["children"].push_back(GasStationObjects::Make(site));
+    }
+    places.SetGasStations(std::move(stationPlaces));
+    CityScenery scenery(plan, random, std::move(forecourts));
+    SpeedZones zones(plan, lanes);
 
     Json city = prefab::PrefabObject::Group("City");
     for (Json& group : scenery.TakeGroups()) city["children"].push_back(std::move(group));
+    city["children"].push_back(std::move(stationGroup));
+    city["children"].push_back(zones.TakeZones());
+    city["children"].push_back(zones.TakeSigns());
     city["children"].push_back(DestinationMarkerObject());
     city["children"].push_back(RouteCalculatorObject(lanes));
 
     CityFiles files;
     files.city = prefab::PrefabText::Format(city);
-    files.places = CityPlaces(plan, lanes).ToText();
+    files.places = places.ToText();
     return files;
 }
 

@@ -54,16 +54,17 @@ std::string CrossingAt(const StreetPlan& plan, int junction, const std::string& 
     return street;
 }
 
-Json PlaceJson(const CityPlace& place, bool isStop) {
+enum class PlaceKind { Stop, Spawn, GasStation };
+
+Json PlaceJson(const CityPlace& place, PlaceKind kind) {
     Json j;
+    if (kind == PlaceKind::GasStation) j["id"] = place.id;
     j["waypoint"] = CityPlaces::WaypointId(place.waypoint);
     j["position"] = kCityNumbers.Of(place.position);
     j["heading"] = kCityNumbers.Of(place.heading);
-    if (isStop) {
-        j["kerb"] = kCityNumbers.Of(place.kerb);
-        j["street"] = place.street;
-        j["crossStreet"] = place.crossStreet;
-    }
+    if (kind == PlaceKind::Stop) j["kerb"] = kCityNumbers.Of(place.kerb);
+    if (kind != PlaceKind::Spawn) j["street"] = place.street;
+    if (kind == PlaceKind::Stop) j["crossStreet"] = place.crossStreet;
     return j;
 }
 
@@ -94,9 +95,13 @@ CityPlaces::CityPlaces(const StreetPlan& plan, const LaneGraph& lanes) {
 Json CityPlaces::ToJson() const {
     Json j;
     j["stops"] = Json::array();
-    for (const CityPlace& p : stops_) j["stops"].push_back(PlaceJson(p, true));
+    for (const CityPlace& p : stops_) j["stops"].push_back(PlaceJson(p, PlaceKind::Stop));
     j["spawnPoints"] = Json::array();
-    for (const CityPlace& p : spawns_) j["spawnPoints"].push_back(PlaceJson(p, false));
+    for (const CityPlace& p : spawns_) j["spawnPoints"].push_back(PlaceJson(p, PlaceKind::Spawn));
+    j["gasStations"] = Json::array();
+    for (const CityPlace& p : gasStations_) {
+        j["gasStations"].push_back(PlaceJson(p, PlaceKind::GasStation));
+    }
     return j;
 }
 

@@ -1,5 +1,5 @@
 // Candidate places for jobs: truck spawn points on lanes and stopping places beside the
-// pavement, spread over the whole city.
+// pavement, spread over the whole city; and where the gas stations are.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@
 namespace game::citygen {
 
 struct CityPlace {
+    std::string id;            // gas stations only: the station object's name
     int waypoint = 0;          // the lane waypoint the place stands on
     glm::vec3 position{0.0f};  // on the lane
     float heading = 0.0f;      // degrees, the direction of travel
@@ -31,6 +32,8 @@ public:
 
     const std::vector<CityPlace>& Stops() const { return stops_; }
     const std::vector<CityPlace>& Spawns() const { return spawns_; }
+    // Written after the stops and spawn points: the lane beside each station's pumps.
+    void SetGasStations(std::vector<CityPlace> stations) { gasStations_ = std::move(stations); }
     Json ToJson() const;
     // The JSON with one place per line.
     std::string ToText() const;
@@ -40,6 +43,7 @@ public:
 private:
     std::vector<CityPlace> stops_;
     std::vector<CityPlace> spawns_;
+    std::vector<CityPlace> gasStations_;
 };
 
 }  // namespace game::citygen

@@ -34,8 +34,10 @@ std::string_view Pick(CityRandom& random, const std::array<std::string_view, N>&
 
 }  // namespace
 
-CityScenery::CityScenery(const StreetPlan& plan, CityRandom& random)
+CityScenery::CityScenery(const StreetPlan& plan, CityRandom& random,
+                         std::vector<GroundRect> keepClear)
     : random_(random),
+      keepClear_(std::move(keepClear)),
       roads_(prefab::PrefabObject::Group("Roads", "Road")),
       markings_(prefab::PrefabObject::Group("LaneMarkings")),
       pavements_(prefab::PrefabObject::Group("Pavements")),
@@ -124,15 +126,16 @@ void CityScenery::AddRingTrees(const StreetPlan& plan) {
 void CityScenery::AddBlock(const Block& block) {
     const glm::vec2 size = block.max - block.min;
     if (size.x <= 2.0f * kPavementWidth || size.y <= 2.0f * kPavementWidth) return;
-    const glm::vec2 mid = (block.min + block.max) * 0.5f;
-    pavements_["children"].push_back(
-        PrefabObjects::Make({.name = "Pavement",
-                             .centre = {mid.x, kPavementTop - 0.15f, mid.y},
-                             .scale = {size.x, 0.3f, size.y},
-                             .material = "CityPavement",
-                             .collider = true,
-                             .castShadows = false}));
     const Rect kerb{block.min, block.max};
+    std::vector<Rect> slabs{kerb};
+    for (const Rect& hole : keepClear_) {
+        std::vector<Rect> cut;
+        for (const Rect& slab : slabs) {
+            for (const Rect& piece : slab.Without(hole)) cut.push_back(piece);
+        }
+        slabs = std::move(cut);
+    }
+    for (const Rect& slab : slabs) AddPavement(slab);
     const Rect land{block.min + kPavementWidth, block.max - kPavementWidth};
     if (block.use == BlockUse::Park) {
         AddPark(land);
@@ -151,7 +154,39 @@ void CityScenery::AddBlock(const Block& block) {
     }
 }
 
-void CityScenery::AddLawn(const Rect& land) {
+void CityScenery::AddPavement(const Rect& slab) {
+    const glm::vec2 size = slab.Size();
+    const glm::vec2 mid = slab.Centre();
+    pavements_["children"].push_back(
+        PrefabObjects::Make({.name = "Pavement",
+                             .centre = {mid.x, kPavementTop - 0.15f, mid.y},
+                             .scale = {size.x, 0.3f, size.y},
+                             .material = "CityPavement",
+                             .collider = true,
+                             .castShadows = false}));
+}
+
+std::optional<GroundRect> CityScenery::ClearOf(const Rect& footprint, float minSide) const {
+    std::vector<Rect> pieces{footprint};
+    for (const Rect& hole : keepClear_) {
+        std::vector<Rect> cut;
+        for (const Rect& piece : pieces) {
+            for (const Rect& p : piece.Without(hole.Grown(kClearMargin))) cut.push_back(p);
+        }
+        pieces = std::move(cut);
+    }
+    std::optional<Rect> best;
+    for (const Rect& piece : pieces) {
+        if (piece.Size().x < minSide || piece.Size().y < minSide) continue;
+        if (!best || piece.Area() > best->Area()) best = piece;
+    }
+    return best;
+}
+
+void CityScenery::AddLawn(const Rect& whole) {
+    const std::optional<Rect> clear = ClearOf(whole, 2.0f);
+    if (!clear) return;
+    const Rect& land = *clear;
     const glm::vec2 size = land.max - land.min;
     const glm::vec2 mid = (land.min + land.max) * 0.5f;
     // Raised well above the pavement: a thinner step flickers against it from afar.
@@ -259,8 +294,11 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, BlockUse use) {
     AddBuilding({tower.min + capInset, tower.max - capInset}, height, 3.0f, "CityRoof", false);
 }
 
-void CityScenery::AddBuilding(const Rect& footprint, float base, float height,
+void CityScenery::AddBuilding(const Rect& whole, float base, float height,
                               std::string_view material, bool collider) {
+    const std::optional<Rect> clear = ClearOf(whole, 4.0f);
+    if (!clear) return;
+    const Rect& footprint = *clear;
     const glm::vec2 size = footprint.max - footprint.min;
     const glm::vec2 mid = (footprint.min + footprint.max) * 0.5f;
     const float h = std::round(height * 2.0f) * 0.5f;
@@ -273,6 +311,9 @@ void CityScenery::AddBuilding(const Rect& footprint, float base, float height,
 }
 
 void CityScenery::AddTree(glm::vec2 at, float size, float ground) {
+    for (const Rect& hole : keepClear_) {
+        if (hole.Grown(kClearMargin).Contains(at)) return;
+    }
     const float trunkHeight = 3.0f * size;
     const float crown = 4.2f * size;
     trees_["children"].push_back(

@@ -8,6 +8,7 @@ Json PrefabObjects::Make(const Solid& solid) {
                                               .layer = solid.layer,
                                               .mesh = solid.mesh,
                                               .position = solid.centre,
+                                              .euler = solid.euler,
                                               .scale = solid.scale,
                                               .material = solid.material,
                                               .isStatic = true,

@@ -1,6 +1,7 @@
 // Builds the JSON of the city's static, visible pieces over the shared prefab writer.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "PrefabObject.h"
@@ -18,6 +19,7 @@ struct Solid {
     std::string_view mesh = "Cube";
     std::string_view layer;  // empty for the default layer
     glm::vec3 centre{0.0f};
+    std::optional<glm::vec3> euler;  // left out when none
     glm::vec3 scale{1.0f};
     std::string_view material;  // a name in the material library
     bool collider = false;      // a box around the mesh

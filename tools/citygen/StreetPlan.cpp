@@ -41,6 +41,7 @@ std::vector<float> StreetLines(CityRandom& random) {
 StreetPlan StreetPlan::Generate(CityRandom& random) {
     StreetPlan plan;
     plan.ringCentre_ = kRingCentre;
+    plan.gridEdge_ = kGridHalfSpan;
     const float r = kRingCentre;
     const std::vector<float> xs = StreetLines(random);
     const std::vector<float> zs = StreetLines(random);
@@ -83,6 +84,11 @@ StreetPlan StreetPlan::Generate(CityRandom& random) {
     plan.SetClearances();
     plan.AddBlocks(xs, zs, connectors, random);
     return plan;
+}
+
+int StreetPlan::SpeedLimitOf(const Road& road) const {
+    if (road.kind == RoadKind::Ring) return 80;
+    return Start(road).x == End(road).x ? 60 : 40;
 }
 
 int StreetPlan::JunctionAt(glm::vec2 position) {

@@ -50,6 +50,13 @@ public:
     const std::vector<Block>& Blocks() const { return blocks_; }
     // Half the side of the square the ring road encloses, to its outer edge.
     float HalfExtent() const { return ringCentre_ + kRingWidth * 0.5f; }
+    // The centre line of the ring road, on each side.
+    float RingCentre() const { return ringCentre_; }
+    // The fixed coordinate of the outermost grid streets, on each side.
+    float GridEdge() const { return gridEdge_; }
+    // Speed limit in km/h: the ring 80, the numbered avenues (constant x) 60, the named
+    // streets (constant z) 40.
+    int SpeedLimitOf(const Road& road) const;
 
     glm::vec2 Start(const Road& road) const { return junctions_[road.from].position; }
     glm::vec2 End(const Road& road) const { return junctions_[road.to].position; }
@@ -63,6 +70,7 @@ private:
     void SetClearances();
 
     float ringCentre_ = 0.0f;
+    float gridEdge_ = 0.0f;
     std::vector<Junction> junctions_;
     std::vector<Road> roads_;
     std::vector<Block> blocks_;

@@ -28,4 +28,17 @@ const std::vector<DecalImage>& Catalogue() {
     return images;
 }
 
+// Speed discs square, for the round face of the sign mesh; the price board 1:2 upright; the pad
+// tile 2:3, repeated along the lane.
+const std::vector<DecalImage>& SignCatalogue() {
+    static const std::vector<DecalImage> images = {
+        {"Speed40", 256, 256, DrawSpeed40, false},
+        {"Speed60", 256, 256, DrawSpeed60, false},
+        {"Speed80", 256, 256, DrawSpeed80, false},
+        {"FuelPrice", 256, 512, DrawFuelPrice, false},
+        {"RefuelPad", 256, 384, DrawRefuelPad, false},
+    };
+    return images;
+}
+
 }  // namespace decals

@@ -1,4 +1,4 @@
-// Every decal image the generator writes: its file name, size and design.
+// Every image the generator writes, truck decals and city signs: file name, size and design.
 #pragma once
 
 #include <string>
@@ -19,5 +19,7 @@ struct DecalImage {
 };
 
 const std::vector<DecalImage>& Catalogue();
+// The city's sign faces, written to Textures/Signs.
+const std::vector<DecalImage>& SignCatalogue();
 
 }  // namespace decals

@@ -20,4 +20,11 @@ void DrawCheckerBand(Canvas& canvas, const Lettering& lettering);
 void DrawLonghaulBumper(Canvas& canvas, const Lettering& lettering);
 void DrawHazard(Canvas& canvas, const Lettering& lettering);
 
+// City signs (SignDesigns.cpp).
+void DrawSpeed40(Canvas& canvas, const Lettering& lettering);
+void DrawSpeed60(Canvas& canvas, const Lettering& lettering);
+void DrawSpeed80(Canvas& canvas, const Lettering& lettering);
+void DrawFuelPrice(Canvas& canvas, const Lettering& lettering);
+void DrawRefuelPad(Canvas& canvas, const Lettering& lettering);
+
 }  // namespace decals

@@ -71,6 +71,7 @@ void AutoDriveDemo::Update() {
     if (game != scene_.Get()) {
         scene_ = game;
         drivenTo_ = nullptr;
+        refuelGivenUp_ = false;
         StopDriving();
         phase = AcceptScene(*game) ? AutoDriveDemoPhase::waitingForRoute
                                    : AutoDriveDemoPhase::waitingForScene;
@@ -94,6 +95,8 @@ void AutoDriveDemo::Update() {
         case AutoDriveDemoPhase::driving: return WatchLeg();
         case AutoDriveDemoPhase::jobPaid: return LeaveForTheWorkshop(*game);
         case AutoDriveDemoPhase::waitingForScene: return;
+        case AutoDriveDemoPhase::drivingToStation: return WatchStationLeg();
+        case AutoDriveDemoPhase::refuelling: return WatchPump();
     }
 }
 
@@ -140,6 +143,7 @@ void AutoDriveDemo::StartLeg() {
 }
 
 void AutoDriveDemo::WatchLeg() {
+    if (WantsFuel()) return StartStationLeg();
     CheckPointController* checkPoint = checkPoint_.Get();
     // Reported, or switched off by the job: the next leg starts with the next route.
     if (!checkPoint || !checkPoint->IsActiveAndEnabled() ||

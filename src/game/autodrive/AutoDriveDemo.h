@@ -19,14 +19,17 @@ class AutoDriver;
 class CheckPointController;
 class GameController;
 class MissionController;
+class RefuelController;
 class Waypoint;
 struct Mission;
 
 enum class AutoDriveDemoPhase {
     waitingForRoute = 0,  // for the route to an active checkpoint
     driving = 1,
-    jobPaid = 2,          // the summary is up
-    waitingForScene = 3,  // for the driving scene to open (again)
+    jobPaid = 2,           // the summary is up
+    waitingForScene = 3,   // for the driving scene to open (again)
+    drivingToStation = 4,  // the tank is low: to the nearest gas station
+    refuelling = 5,        // the pump runs
 };
 
 class AutoDriveDemo : public platform::Behaviour {
@@ -58,12 +61,22 @@ private:
     void WatchLeg();
     void LeaveForTheWorkshop(GameController& game);
     void StopDriving();
+    // ---- the refuel stop (AutoDriveDemoRefuel.cpp)
+    bool WantsFuel() const;
+    void StartStationLeg();
+    void WatchStationLeg();
+    void WatchPump();
+    // Back to the job from where the truck stands; `why` is logged when the stop failed.
+    void ResumeJob(const char* why);
 
     platform::Ref<AutoDriver> driver_;
     platform::Ref<GameController> scene_;
     platform::Ref<CheckPointController> checkPoint_;
     // The destination of the route last driven, so the scene is searched only for a new route.
     platform::Ref<Waypoint> drivenTo_;
+    platform::Ref<RefuelController> station_;
+    bool refuelled_ = false;      // the pump has closed
+    bool refuelGivenUp_ = false;  // no stop can be made in this scene: drive on
     int stopsBefore_ = 0;
     double waitUntil_ = 0;  // game time the current pause ends
 };

@@ -36,9 +36,8 @@ struct Footprint {
 };
 
 // The first trigger box; a volume of another shape counts as the plain arrival circle's square.
-Footprint FootprintOf(const CheckPointController& checkPoint) {
-    for (const platform::BoxCollider* volume :
-         checkPoint.Owner().GetComponents<platform::BoxCollider>()) {
+Footprint FootprintOf(const platform::SceneObject& owner) {
+    for (const platform::BoxCollider* volume : owner.GetComponents<platform::BoxCollider>()) {
         if (!volume->isTrigger) continue;
         const platform::Transform& transform = volume->GetTransform();
         const platform::Vec3 extent = glm::abs(volume->size * transform.LossyScale());
@@ -48,7 +47,7 @@ Footprint FootprintOf(const CheckPointController& checkPoint) {
         return {transform.TransformPoint(volume->center), glm::normalize(across),
                 glm::normalize(along), 0.5f * platform::Vec2{extent.x, extent.z}};
     }
-    return {.centre = checkPoint.GetTransform().Position()};
+    return {.centre = owner.transform.Position()};
 }
 
 // The room left round `p` inside the footprint, less the margin; negative outside it.
@@ -75,7 +74,7 @@ platform::Vec3 RouteEndOf(const CheckPointController& checkPoint) {
     if (const Waypoint* waypoint = checkPoint.waypoint.Get()) {
         return waypoint->GetTransform().Position();
     }
-    return FootprintOf(checkPoint).centre;
+    return FootprintOf(checkPoint.Owner()).centre;
 }
 
 // The point of segment a-b nearest to p, on the ground plane.
@@ -116,12 +115,19 @@ CheckPointController* CheckPointOfCurrentRoute(const platform::Runtime& runtime)
 }
 
 AutoDriveTarget TargetFor(std::span<const platform::Vec3> route, CheckPointController* checkPoint) {
+    if (!checkPoint) return TargetInVolume(route, nullptr);
+    AutoDriveTarget target = TargetInVolume(route, &checkPoint->Owner());
+    target.checkPoint = checkPoint;
+    return target;
+}
+
+AutoDriveTarget TargetInVolume(std::span<const platform::Vec3> route,
+                               const platform::SceneObject* volumeOwner) {
     if (route.empty()) return {};
-    if (!checkPoint || route.size() < 2) {
-        return {
-            .route = {route.begin(), route.end()}, .point = route.back(), .checkPoint = checkPoint};
+    if (!volumeOwner || route.size() < 2) {
+        return {.route = {route.begin(), route.end()}, .point = route.back()};
     }
-    const Footprint volume = FootprintOf(*checkPoint);
+    const Footprint volume = FootprintOf(*volumeOwner);
     // The last leg that comes into the volume, or the one passing closest to it: the bot turns
     // off there instead of driving on to the road point beyond and back.
     std::vector<platform::Vec3> nearest(route.size() - 1);
@@ -135,8 +141,7 @@ AutoDriveTarget TargetFor(std::span<const platform::Vec3> route, CheckPointContr
            FlatDistance(nearest[leg], volume.centre) > closest) {
         --leg;
     }
-    AutoDriveTarget target{.route = {route.begin(), route.begin() + static_cast<long>(leg) + 1},
-                           .checkPoint = checkPoint};
+    AutoDriveTarget target{.route = {route.begin(), route.begin() + static_cast<long>(leg) + 1}};
     const platform::Vec3 onRoad = nearest[leg];
     target.route.push_back(onRoad);
     const float roomOnRoad = RoomAround(volume, onRoad);

@@ -10,6 +10,7 @@
 
 namespace platform {
 class Runtime;
+class SceneObject;
 }  // namespace platform
 
 namespace game {
@@ -41,6 +42,9 @@ CheckPointController* CheckPointOfCurrentRoute(const platform::Runtime& runtime)
 // beside the road is entered from the road's nearest point. Either circle keeps the truck's
 // centre inside the volume.
 AutoDriveTarget TargetFor(std::span<const platform::Vec3> route, CheckPointController* checkPoint);
+// The same for any object's trigger volume (a gas station's), with no checkpoint to report.
+AutoDriveTarget TargetInVolume(std::span<const platform::Vec3> route,
+                               const platform::SceneObject* volumeOwner);
 // TargetFor the drawn route and the active checkpoint it leads to.
 AutoDriveTarget FindAutoDriveTarget(const platform::Runtime& runtime,
                                     std::span<const platform::Vec3> route);

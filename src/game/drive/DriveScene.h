@@ -2,6 +2,7 @@
 // it. The controller sits above every subsystem, so they reach it through this base alone.
 #pragma once
 
+#include "game/core/VehicleType.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -21,6 +22,14 @@ public:
     virtual void ShowPanelJobCompleted() = 0;
     // The scene's job list, which runs the job's steps; null when the scene has none.
     virtual MissionController* SceneMissions() const = 0;
+
+    // ---- fuel
+    // Shows or hides the HUD's refuel button; the gas stations call it.
+    virtual void ShowRefuelDialog(bool show) = 0;
+    // The tank is empty; called on every fuel tick while it stays so.
+    virtual void OnOutOfGas() = 0;
+    // The truck model placed for this drive, whose tank the pump fills.
+    virtual VehicleType DrivenTruckModel() const = 0;
 
     void Awake() override;
 

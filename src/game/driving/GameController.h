@@ -78,8 +78,9 @@ public:
     void CauculateRoute(platform::Ref<Waypoint> waypointEnd) override;
     void ShowPanelJobCompleted() override;
     MissionController* SceneMissions() const override;
-    void ShowRefuelDialog(bool show);
-    void OnOutOfGas();
+    void ShowRefuelDialog(bool show) override;
+    void OnOutOfGas() override;
+    VehicleType DrivenTruckModel() const override { return lastSelectedVehicleType; }
     void ShowSpeedingTicketAlert();
     void GiveSpeedingTicket();
     void OnRefuelCompleted();

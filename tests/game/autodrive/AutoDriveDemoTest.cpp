@@ -17,6 +17,8 @@
 #include "game/driving/GameController.h"
 #include "game/missions/MissionController.h"
 #include "game/store/StoreController.h"
+#include "game/truck/FuelController.h"
+#include "game/truck/RefuelController.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
 #include "game/workshop/WorkshopController.h"
@@ -114,6 +116,37 @@ TEST_F(DemoRun, PaysTheJobThenTakesTheNextOneFromTheWorkshopsJobList) {
     RunUntil([] { return false; }, 10);
     EXPECT_GT(glm::distance(TruckPosition(), start), 10.0f) << "the bot is not driving";
     EXPECT_EQ(demo->jobsPaid, 1);
+}
+
+// Below a quarter of the tank the demo leaves the job for the nearest gas station, stops in its
+// volume, pays for the fuel, and goes on to finish the job.
+TEST_F(DemoRun, LowOnFuelItRefuelsAtTheNearestStationAndFinishesTheJob) {
+    Start(VehicleType::pelkan, "JOB_PELKAN_1");
+    ASSERT_TRUE(RunUntil(
+        [&] { return GameController::Instance && demo->phase == AutoDriveDemoPhase::driving; },
+        60));
+    const int cash = UserProfile::GetInstance().availableCache;
+    FuelController::currentGasTankState = 70;
+    RunUntil([] { return false; }, 3);
+    EXPECT_EQ(demo->phase, AutoDriveDemoPhase::driving) << "three quarters left is enough";
+
+    FuelController::currentGasTankState = 76;
+    ASSERT_TRUE(RunUntil([&] { return demo->phase == AutoDriveDemoPhase::drivingToStation; }, 5));
+    ASSERT_TRUE(RunUntil([&] { return demo->phase == AutoDriveDemoPhase::refuelling; }, 300))
+        << "the truck never stopped at a station";
+    const auto stations = runtime.FindObjectsOfType<RefuelController>();
+    EXPECT_TRUE(std::ranges::any_of(stations, [](const RefuelController* s) {
+        return s->TruckInside();
+    })) << "stopped outside every station";
+    EXPECT_TRUE(Shown("/GameSceneController/CanvasHud/PanelGasPump"));
+
+    ASSERT_TRUE(RunUntil([&] { return demo->phase == AutoDriveDemoPhase::driving; }, 200))
+        << "the job did not go on after the pump";
+    EXPECT_LT(FuelController::currentGasTankState, 1.0f);
+    EXPECT_LT(UserProfile::GetInstance().availableCache, cash);
+    EXPECT_TRUE(Logged("demo: refuelled"));
+    ASSERT_TRUE(RunUntil([&] { return demo->jobsPaid == 1; }, 900)) << "the job never paid";
+    EXPECT_FALSE(GameController::Instance->outOfGasExecuted);
 }
 
 // A new player's first round: the pelkan is bought with 5000 of the starting 6000, selected, and
