@@ -78,9 +78,10 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
         standalone_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
         standalone_->setActivationState(DISABLE_DEACTIVATION);
     } else if (isTrigger) {
-        // Volumes make no broadphase pairs; the trigger tracker asks them each step.
+        // Volumes pair only with what moves, so the trigger tracker tests just the volumes
+        // the broadphase found something near: a city holds hundreds of them.
         group = kTrigger;
-        mask = kQuery;
+        mask = kQuery | kBody | kMover;
         standalone_->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
                                        btCollisionObject::CF_STATIC_OBJECT);
     } else {
@@ -99,16 +100,17 @@ void Collider::DropStandalone() {
     shape_.reset();
 }
 
-void Collider::SyncStandalonePose() {
-    if (!standalone_) return;
+bool Collider::SyncStandalonePose() {
+    if (!standalone_) return false;
     Vec3 position;
     Quat rotation;
     ShapePose(position, rotation);
-    if (position == syncedPosition_ && rotation == syncedRotation_) return;
+    if (position == syncedPosition_ && rotation == syncedRotation_) return false;
     syncedPosition_ = position;
     syncedRotation_ = rotation;
     standalone_->setWorldTransform(ToBt(position, rotation));
     world_->Bullet().updateSingleAabb(standalone_.get());
+    return true;
 }
 
 LONGHAUL_REGISTER_TYPE(Collider) {

@@ -3,6 +3,7 @@
 #include "TriggerTracker.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
@@ -80,6 +81,20 @@ bool Before(const auto& a, const auto& b) {
     return a.volumeId != b.volumeId ? a.volumeId < b.volumeId : a.otherId < b.otherId;
 }
 
+// Everything in a broadphase pair: the pairs are those of bounds that overlap (and a few
+// that lately stopped), so this is a superset of what touches anything.
+std::unordered_set<const btCollisionObject*> PairedObjects(btCollisionWorld& world) {
+    std::unordered_set<const btCollisionObject*> paired;
+    btOverlappingPairCache* cache = world.getPairCache();
+    const int count = cache->getNumOverlappingPairs();
+    const btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
+    for (int i = 0; i < count; ++i) {
+        paired.insert(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
+        paired.insert(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+    }
+    return paired;
+}
+
 }  // namespace
 
 void TriggerTracker::AddVolume(Collider& volume) { volumes_.emplace_back(&volume); }
@@ -104,12 +119,16 @@ void TriggerTracker::Forget(Collider& collider) {
 }
 
 void TriggerTracker::Update(btCollisionWorld& world) {
+    const std::unordered_set<const btCollisionObject*> paired = PairedObjects(world);
     std::vector<Overlap> now;
     for (const auto& ref : volumes_) {
         Collider* volume = ref.Get();
         if (!volume || !volume->StandaloneObject()) continue;
-        volume->SyncStandalonePose();
+        const bool moved = volume->SyncStandalonePose();
         RigidBody* carrier = volume->AttachedRigidBody();
+        // A fixed volume with no broadphase pair has nothing that moves near it; one just moved
+        // has no pairs yet, so it is asked at once.
+        if (!carrier && !moved && !paired.contains(volume->StandaloneObject())) continue;
         OverlapCollector collector(*volume->StandaloneObject());
         collector.m_collisionFilterGroup = CollisionGroup::kTrigger;
         // Fixed volumes only notice what moves; a volume carried by a body also notices scenery.

@@ -64,6 +64,20 @@ TEST_F(Triggers, ResidentBodyIsReportedOnlyOnEntry) {
     EXPECT_EQ(zoneLog_, (Log{"+Ball"}));
 }
 
+// Fixed volumes are only asked when something that moves comes near them, or they move.
+TEST_F(Triggers, AVolumeMovedOntoARestingBodyAndAwayReportsBothAtOnce) {
+    SceneObject& ball = Ball("Ball", {10, 0.6f, 0});
+    ball.AddComponent<TriggerLog>(ballLog_);
+    Frames(120);
+    EXPECT_TRUE(zoneLog_.empty());
+    volume_->transform.localPosition = {10, 1, 0};
+    Frames(5);
+    EXPECT_EQ(zoneLog_, (Log{"+Ball"}));
+    volume_->transform.localPosition = {-10, 1, 0};
+    Frames(5);
+    EXPECT_EQ(zoneLog_, (Log{"+Ball", "-Ball"}));
+}
+
 TEST_F(Triggers, DeactivatingInsideReportsTheExitOnceAndReactivatingEntersAgain) {
     SceneObject& ball = BallInside();
     ball.SetActive(false);

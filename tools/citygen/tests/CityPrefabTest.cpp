@@ -6,6 +6,8 @@
 
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
+#include "game/truck/RefuelController.h"
+#include "game/truck/TriggerSpeedLimit.h"
 #include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -97,6 +99,28 @@ TEST_F(CityPrefab, TheGpsMarksItsDestinationOnTheMinimap) {
     const platform::Vec3 at = to.transform.Position();
     EXPECT_EQ(marker->transform.Position(),
               platform::Vec3(at.x, RouteCalculator::kMarkerHeight, at.z));
+}
+
+TEST_F(CityPrefab, StationsAndZonesLoadWithTheirBehaviours) {
+    const auto& stations = Group("GasStations").Children();
+    ASSERT_GE(stations.size(), 4u);
+    for (const auto& station : stations) {
+        SceneObject* area = station->Find("RefuelArea");
+        ASSERT_NE(area, nullptr) << station->name;
+        const auto* box = area->GetComponent<platform::BoxCollider>();
+        ASSERT_NE(box, nullptr) << station->name;
+        EXPECT_TRUE(box->isTrigger);
+        const auto* refuel = area->GetComponent<RefuelController>();
+        ASSERT_NE(refuel, nullptr) << station->name;
+        EXPECT_NE(refuel->meshRenderer.Get(), nullptr) << station->name << ": no marker";
+    }
+    const auto& zones = Group("SpeedZones").Children();
+    ASSERT_GT(zones.size(), 400u);
+    for (const auto& zone : zones) {
+        EXPECT_NE(zone->GetComponent<TriggerSpeedLimit>(), nullptr) << zone->name;
+        const auto* box = zone->GetComponent<platform::BoxCollider>();
+        EXPECT_TRUE(box && box->isTrigger) << zone->name;
+    }
 }
 
 }  // namespace
