@@ -100,17 +100,16 @@ void Collider::DropStandalone() {
     shape_.reset();
 }
 
-bool Collider::SyncStandalonePose() {
-    if (!standalone_) return false;
+void Collider::SyncStandalonePose() {
+    if (!standalone_) return;
     Vec3 position;
     Quat rotation;
     ShapePose(position, rotation);
-    if (position == syncedPosition_ && rotation == syncedRotation_) return false;
+    if (position == syncedPosition_ && rotation == syncedRotation_) return;
     syncedPosition_ = position;
     syncedRotation_ = rotation;
     standalone_->setWorldTransform(ToBt(position, rotation));
     world_->Bullet().updateSingleAabb(standalone_.get());
-    return true;
 }
 
 LONGHAUL_REGISTER_TYPE(Collider) {

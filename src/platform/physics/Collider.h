@@ -49,8 +49,8 @@ public:
     void MakeStandalone(PhysicsWorld& world);
     void DropStandalone();
     btCollisionObject* StandaloneObject() const { return standalone_.get(); }
-    // Moves a standalone object to the scene pose when the object has moved; true if it had.
-    bool SyncStandalonePose();
+    // Moves a standalone object to the scene pose when the object has moved.
+    void SyncStandalonePose();
     void SetPartOf(RigidBody* body) { partOf_ = body; }
     bool IsPartOf(const RigidBody* body) const { return partOf_ == body; }
 

@@ -3,7 +3,6 @@
 #include "TriggerTracker.h"
 
 #include <algorithm>
-#include <unordered_set>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 
@@ -81,23 +80,25 @@ bool Before(const auto& a, const auto& b) {
     return a.volumeId != b.volumeId ? a.volumeId < b.volumeId : a.otherId < b.otherId;
 }
 
-// Everything in a broadphase pair: the pairs are those of bounds that overlap (and a few
-// that lately stopped), so this is a superset of what touches anything.
-std::unordered_set<const btCollisionObject*> PairedObjects(btCollisionWorld& world) {
-    std::unordered_set<const btCollisionObject*> paired;
+// The fixed volumes in a broadphase pair: only those can have something that moves inside.
+void AddPairedFixedVolumes(btCollisionWorld& world, std::vector<Collider*>& out) {
     btOverlappingPairCache* cache = world.getPairCache();
     const int count = cache->getNumOverlappingPairs();
     const btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
     for (int i = 0; i < count; ++i) {
-        paired.insert(static_cast<const btCollisionObject*>(pairs[i].m_pProxy0->m_clientObject));
-        paired.insert(static_cast<const btCollisionObject*>(pairs[i].m_pProxy1->m_clientObject));
+        for (const btBroadphaseProxy* proxy : {pairs[i].m_pProxy0, pairs[i].m_pProxy1}) {
+            if (proxy->m_collisionFilterGroup != CollisionGroup::kTrigger) continue;
+            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (Collider* volume = ColliderOf(object, -1)) out.push_back(volume);
+        }
     }
-    return paired;
 }
 
 }  // namespace
 
-void TriggerTracker::AddVolume(Collider& volume) { volumes_.emplace_back(&volume); }
+void TriggerTracker::AddVolume(Collider& volume) {
+    if (volume.AttachedRigidBody()) carried_.emplace_back(&volume);
+}
 
 bool TriggerTracker::Holds(const Overlap& overlap) const {
     return std::binary_search(overlaps_.begin(), overlaps_.end(), overlap,
@@ -105,7 +106,7 @@ bool TriggerTracker::Holds(const Overlap& overlap) const {
 }
 
 void TriggerTracker::Forget(Collider& collider) {
-    std::erase_if(volumes_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
+    std::erase_if(carried_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
     const uint64_t id = collider.Id();
     std::vector<Overlap> ended;
     std::erase_if(overlaps_, [&](const Overlap& o) {
@@ -119,16 +120,30 @@ void TriggerTracker::Forget(Collider& collider) {
 }
 
 void TriggerTracker::Update(btCollisionWorld& world) {
-    const std::unordered_set<const btCollisionObject*> paired = PairedObjects(world);
+    // Fixed volumes come from the broadphase: a city's hundreds of zones cost nothing while
+    // nothing moves near them. Carried volumes follow their body and are asked every step.
+    candidates_.clear();
+    AddPairedFixedVolumes(world, candidates_);
+    std::sort(candidates_.begin(), candidates_.end());
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    std::erase_if(candidates_, [this](const Collider* volume) {
+        return std::any_of(carried_.begin(), carried_.end(),
+                           [volume](const Ref<Collider>& c) { return c.Get() == volume; });
+    });
+    const std::size_t fixedCount = candidates_.size();
+    for (const auto& ref : carried_) {
+        if (Collider* volume = ref.Get()) candidates_.push_back(volume);
+    }
+
     std::vector<Overlap> now;
-    for (const auto& ref : volumes_) {
-        Collider* volume = ref.Get();
-        if (!volume || !volume->StandaloneObject()) continue;
-        const bool moved = volume->SyncStandalonePose();
-        RigidBody* carrier = volume->AttachedRigidBody();
-        // A fixed volume with no broadphase pair has nothing that moves near it; one just moved
-        // has no pairs yet, so it is asked at once.
-        if (!carrier && !moved && !paired.contains(volume->StandaloneObject())) continue;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        Collider* volume = candidates_[i];
+        if (!volume->StandaloneObject()) continue;
+        RigidBody* carrier = nullptr;
+        if (i >= fixedCount) {
+            volume->SyncStandalonePose();
+            carrier = volume->AttachedRigidBody();
+        }
         OverlapCollector collector(*volume->StandaloneObject());
         collector.m_collisionFilterGroup = CollisionGroup::kTrigger;
         // Fixed volumes only notice what moves; a volume carried by a body also notices scenery.

@@ -31,8 +31,11 @@ private:
     };
     bool Holds(const Overlap& overlap) const;
 
-    std::vector<Ref<Collider>> volumes_;
-    std::vector<Overlap> overlaps_;  // sorted by volume id, then other id
+    // Volumes under a body when they joined the world. The others stand still like scenery:
+    // moving one takes switching it off and on, or a body to carry it.
+    std::vector<Ref<Collider>> carried_;
+    std::vector<Collider*> candidates_;  // this step's volumes to ask, kept to save allocations
+    std::vector<Overlap> overlaps_;      // sorted by volume id, then other id
 };
 
 }  // namespace platform

@@ -64,18 +64,25 @@ TEST_F(Triggers, ResidentBodyIsReportedOnlyOnEntry) {
     EXPECT_EQ(zoneLog_, (Log{"+Ball"}));
 }
 
-// Fixed volumes are only asked when something that moves comes near them, or they move.
-TEST_F(Triggers, AVolumeMovedOntoARestingBodyAndAwayReportsBothAtOnce) {
+// A volume without a body stands still like scenery: moved while on, it stays where it joined
+// the world; switched off and on, it holds what rests at its new place.
+TEST_F(Triggers, AFixedVolumeMovesBySwitchingItOffAndOn) {
     SceneObject& ball = Ball("Ball", {10, 0.6f, 0});
     ball.AddComponent<TriggerLog>(ballLog_);
     Frames(120);
-    EXPECT_TRUE(zoneLog_.empty());
     volume_->transform.localPosition = {10, 1, 0};
     Frames(5);
-    EXPECT_EQ(zoneLog_, (Log{"+Ball"}));
-    volume_->transform.localPosition = {-10, 1, 0};
+    EXPECT_TRUE(zoneLog_.empty());
+    volume_->SetActive(false);
+    volume_->SetActive(true);
     Frames(5);
-    EXPECT_EQ(zoneLog_, (Log{"+Ball", "-Ball"}));
+    EXPECT_EQ(zoneLog_, (Log{"+Ball"}));
+    volume_->SetActive(false);
+    volume_->transform.localPosition = {-10, 1, 0};
+    volume_->SetActive(true);
+    Frames(5);
+    EXPECT_EQ(zoneLog_, (Log{"+Ball"}));
+    EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
 }
 
 TEST_F(Triggers, DeactivatingInsideReportsTheExitOnceAndReactivatingEntersAgain) {
