@@ -16,6 +16,7 @@
 #include "game/autodrive/AutoDriveDemo.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
+#include "game/drive/DriveState.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -30,7 +31,7 @@ namespace {
 
 // Changes whenever the drive does: a physics or bot tuning, the city, the job. When the change is
 // meant, take the new value from the failure message.
-constexpr std::uint64_t kGoldenHash = 0xaee1823cf64b0c67ull;
+constexpr std::uint64_t kGoldenHash = 0x64b716fada2f0831ull;
 
 constexpr int kSamples = 120;
 constexpr int kFramesPerSample = 60;  // a second of headless frames
@@ -56,6 +57,9 @@ std::vector<DriveSample> DriveHere() {
     profile.lastMissionId = kJob;
     profile.lastSelectedVehicle = game::VehicleType::pelkan;
     game::UserProfile::Save();
+    // The limit of the last zone entered outlives a drive; each drive here starts as the
+    // binary's first does.
+    game::DriveState::speedLimit = game::DriveState::kFirstSpeedLimit;
     game::GameBoot::EnsureWholeRunObjects(runtime);
     if (!runtime.LoadSceneNow(game::Constants::SCENE_GAME_PLAY)) return {};
 

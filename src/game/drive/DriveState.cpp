@@ -8,7 +8,7 @@ namespace game {
 
 platform::Ref<platform::VehicleController> DriveState::truck;
 float DriveState::speed = 0.0f;
-float DriveState::speedLimit = 70.0f;
+float DriveState::speedLimit = kFirstSpeedLimit;
 bool DriveState::truckLoaded = false;
 std::string DriveState::jobId;
 

@@ -19,6 +19,8 @@ struct DriveState {
     static platform::Ref<platform::VehicleController> truck;
     // km/h, never negative, as the dashboard last read it.
     static float speed;
+    // km/h in force before any zone was entered in this run.
+    static constexpr float kFirstSpeedLimit = 70.0f;
     // km/h; set by the speed-limit zones and kept across visits to the driving scene.
     static float speedLimit;
     // True while the truck carries the running job's cargo.
