@@ -112,8 +112,8 @@ TEST_P(HudLayoutTest, NoWidgetCoversAnother) {
 INSTANTIATE_TEST_SUITE_P(Views, HudLayoutTest,
                          ::testing::Values(VehicleCameraType::first_person,
                                            VehicleCameraType::third_person),
-                         [](const auto& info) {
-                             return info.param == VehicleCameraType::first_person ? "Cab" : "Chase";
+                         [](const auto& view) {
+                             return view.param == VehicleCameraType::first_person ? "Cab" : "Chase";
                          });
 
 }  // namespace
