@@ -98,6 +98,15 @@ void BM_TruckParked(benchmark::State& state) {
     Measure(state, run);
 }
 
+// The drive's reference changes what the bot does (no zone slows it); parked, both runs do the
+// same, so this pair shows the systems' own cost.
+void BM_TruckParkedWithoutTruckSystems(benchmark::State& state) {
+    HeadlessRun run;
+    if (!run.OpenDrivingScene()) return state.SkipWithError("the driving scene did not load");
+    SwitchOffTruckSystems(run.runtime);
+    Measure(state, run);
+}
+
 // The city prefab in an empty scene: its static colliders, road points and meshes, no truck.
 void BM_CityAlone(benchmark::State& state) {
     HeadlessRun run;
@@ -112,6 +121,9 @@ BENCHMARK(BM_BotDrivingJobWithoutTruckSystems)
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TruckParked)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TruckParkedWithoutTruckSystems)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CityAlone)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 void PrintSummary(const bench::BenchTimes& times) {
@@ -132,6 +144,11 @@ void PrintSummary(const bench::BenchTimes& times) {
             std::printf("  %-36s %.1f game s per real s; bot driving / this = %.2f\n", reference,
                         gameSecondsPerIteration / *other, *ratio);
         }
+    }
+    const std::optional<double> parked =
+        times.Ratio("BM_TruckParked", "BM_TruckParkedWithoutTruckSystems", bench::Clock::Real);
+    if (parked) {
+        std::printf("  parked with the truck's systems / without them = %.2f\n", *parked);
     }
 }
 

@@ -126,15 +126,14 @@ void Runtime::Tick(double realDelta) {
 }
 
 void Runtime::RunPendingStarts() {
-    // Starts may create objects that need a start too; those are picked up next round.
+    // Starts may create objects that need a start too; those are picked up next round. One
+    // switched off before its start waits outside the list: waking it again puts it back, so a
+    // city of switched-off parts costs nothing per frame.
     std::vector<Ref<Component>> pending = std::exchange(pendingStarts_, {});
     for (auto& ref : pending) {
         Component* comp = ref.Get();
-        if (!comp || comp->started_ || comp->pendingDestroy_) continue;
-        if (!comp->IsActiveAndEnabled()) {
-            pendingStarts_.push_back(ref);
+        if (!comp || comp->started_ || comp->pendingDestroy_ || !comp->IsActiveAndEnabled())
             continue;
-        }
         comp->started_ = true;
         comp->Start();
     }
@@ -302,6 +301,8 @@ void Runtime::WakeComponent(Component& c) {
         c.awoken_ = true;
         pendingStarts_.push_back(&c);
         c.Awake();
+    } else if (!c.started_ && c.enabled_) {
+        pendingStarts_.push_back(&c);
     }
     if (c.enabled_ && !c.enableHookCalled_ && c.Owner().ActiveInHierarchy()) {
         c.enableHookCalled_ = true;

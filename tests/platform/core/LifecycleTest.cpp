@@ -86,6 +86,23 @@ TEST_F(LifecycleTest, DisabledComponentWakesButStartsOnlyWhenEnabled) {
     EXPECT_EQ(r.updates, 1);
 }
 
+// Switched off before its start, a component waits out of the start list and starts once when
+// it is back, however often it was switched on and off meanwhile.
+TEST_F(LifecycleTest, SwitchedOffBeforeItsStartItStartsOnceWhenBack) {
+    Recorder& r = Make("o");
+    r.Owner().SetActive(false);
+    runtime.Tick(1.0 / 60);
+    runtime.Tick(1.0 / 60);
+    EXPECT_FALSE(r.Started());
+    r.Owner().SetActive(true);
+    r.SetEnabled(false);
+    r.SetEnabled(true);
+    runtime.Tick(1.0 / 60);
+    runtime.Tick(1.0 / 60);
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "o:Start"), 1);
+    EXPECT_TRUE(r.Started());
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrame) {
     Recorder& victim = Make("v");
     Recorder& child = Make("vc", &victim.Owner());
