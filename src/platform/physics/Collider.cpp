@@ -78,8 +78,8 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
         standalone_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
         standalone_->setActivationState(DISABLE_DEACTIVATION);
     } else if (isTrigger) {
-        // Volumes pair only with what moves, so the trigger tracker tests just the volumes
-        // the broadphase found something near: a city holds hundreds of them.
+        // A volume notices only what moves; one without a body stands in the world of fixed
+        // volumes, where the trigger tracker looks for it around each moving thing.
         group = kTrigger;
         mask = kQuery | kBody | kMover;
         standalone_->setCollisionFlags(btCollisionObject::CF_NO_CONTACT_RESPONSE |
@@ -91,11 +91,14 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
     // bounds every step (a move refreshes them, SyncStandalonePose), and they still meet awake
     // bodies, rays and the trigger tracker's tests.
     if (!IsMover()) standalone_->setActivationState(ISLAND_SLEEPING);
-    world.Bullet().addCollisionObject(standalone_.get(), group, mask);
+    const bool fixedVolume = isTrigger && !AttachedRigidBody();
+    home_ = fixedVolume ? &world.FixedVolumes() : &world.Bullet();
+    home_->addCollisionObject(standalone_.get(), group, mask);
 }
 
 void Collider::DropStandalone() {
-    if (standalone_ && world_) world_->Bullet().removeCollisionObject(standalone_.get());
+    if (standalone_ && home_) home_->removeCollisionObject(standalone_.get());
+    home_ = nullptr;
     standalone_.reset();
     shape_.reset();
 }
@@ -109,7 +112,7 @@ void Collider::SyncStandalonePose() {
     syncedPosition_ = position;
     syncedRotation_ = rotation;
     standalone_->setWorldTransform(ToBt(position, rotation));
-    world_->Bullet().updateSingleAabb(standalone_.get());
+    home_->updateSingleAabb(standalone_.get());
 }
 
 LONGHAUL_REGISTER_TYPE(Collider) {

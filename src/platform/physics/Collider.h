@@ -9,6 +9,7 @@
 #include "platform/core/Math.h"
 
 class btCollisionObject;
+class btCollisionWorld;
 class btCollisionShape;
 
 namespace platform {
@@ -56,7 +57,8 @@ public:
 
 private:
     uint64_t id_;
-    PhysicsWorld* world_ = nullptr;  // where this collider is registered while enabled
+    PhysicsWorld* world_ = nullptr;     // where this collider is registered while enabled
+    btCollisionWorld* home_ = nullptr;  // the Bullet world holding the standalone object
     const RigidBody* partOf_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> standalone_;

@@ -26,6 +26,9 @@ PhysicsWorld::PhysicsWorld()
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(),
                                                        solver_.get(), configuration_.get())),
+      fixedVolumesBroadphase_(std::make_unique<btDbvtBroadphase>()),
+      fixedVolumes_(std::make_unique<btCollisionWorld>(
+          dispatcher_.get(), fixedVolumesBroadphase_.get(), configuration_.get())),
       triggers_(std::make_unique<TriggerTracker>()) {
     world_->setGravity(btVector3(0, -9.81f, 0));
     // Scenery never moves by itself; its bounds are refreshed only when it is moved.
@@ -91,7 +94,9 @@ void PhysicsWorld::Flush() {
             continue;
         }
         c->MakeStandalone(*this);
-        if (c->isTrigger && c->StandaloneObject()) triggers_->AddVolume(*c);
+        if (!c->StandaloneObject()) continue;
+        if (c->isTrigger) triggers_->AddVolume(*c);
+        if (c->IsMover()) triggers_->AddMover(*c);
     }
     for (RigidBody* body : bodies_) body->Refresh(*this);
     for (CharacterJoint* joint : joints_) joint->Connect(*this);
@@ -103,7 +108,7 @@ void PhysicsWorld::FixedStep(float dt) {
     world_->stepSimulation(dt, 0, dt);
     for (RigidBody* body : bodies_) body->AfterStep();
     for (CharacterJoint* joint : joints_) joint->CheckBreak();
-    triggers_->Update(*world_);
+    triggers_->Update(*world_, *fixedVolumes_, bodies_);
 }
 
 bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
@@ -114,6 +119,7 @@ bool PhysicsWorld::Raycast(Vec3 origin, Vec3 direction, float maxDistance, uint3
     Vec3 to = origin + direction / length * maxDistance;
     LayerRayCallback ray(ToBt(origin), ToBt(to), {layerMask, queriesHitTriggers, nullptr});
     world_->rayTest(ToBt(origin), ToBt(to), ray);
+    if (queriesHitTriggers) fixedVolumes_->rayTest(ToBt(origin), ToBt(to), ray);
     if (!ray.hasHit()) return false;
     hit.point = ToGlm(ray.m_hitPointWorld);
     hit.normal = ToGlm(ray.m_hitNormalWorld.normalized());
@@ -131,6 +137,7 @@ std::size_t PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDista
     Vec3 to = origin + direction / length * maxDistance;
     LayerAllHitsRayCallback ray(ToBt(origin), ToBt(to), {layerMask, queriesHitTriggers, nullptr});
     world_->rayTest(ToBt(origin), ToBt(to), ray);
+    if (queriesHitTriggers) fixedVolumes_->rayTest(ToBt(origin), ToBt(to), ray);
     std::sort(ray.hits.begin(), ray.hits.end(),
               [](const auto& a, const auto& b) { return a.fraction < b.fraction; });
     for (const auto& found : ray.hits) {
@@ -152,6 +159,7 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
     LayerSweepCallback sweep(from.getOrigin(), until.getOrigin(),
                              {layerMask, queriesHitTriggers, nullptr}, false);
     world_->convexSweepTest(&sphere, from, until, sweep);
+    if (queriesHitTriggers) fixedVolumes_->convexSweepTest(&sphere, from, until, sweep);
     if (!sweep.hasHit()) return false;
     hit.point = ToGlm(sweep.m_hitPointWorld);
     hit.normal = ToGlm(sweep.m_hitNormalWorld.normalized());

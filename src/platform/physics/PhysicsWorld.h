@@ -13,6 +13,7 @@
 
 class btBroadphaseInterface;
 class btCollisionDispatcher;
+class btCollisionWorld;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btRigidBody;
@@ -64,6 +65,10 @@ public:
 
     // ---- used by the physics components
     btDiscreteDynamicsWorld& Bullet() { return *world_; }
+    // Where the trigger volumes without a body stand: out of the stepped world, whose every
+    // step walks all its objects, so a city of fixed zones costs nothing while nothing moves
+    // near them. Queries that hit triggers look here too.
+    btCollisionWorld& FixedVolumes() { return *fixedVolumes_; }
     void Enlist(Collider& collider);
     void Withdraw(Collider& collider);
     void Enlist(RigidBody& body);
@@ -81,6 +86,8 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::unique_ptr<btBroadphaseInterface> fixedVolumesBroadphase_;
+    std::unique_ptr<btCollisionWorld> fixedVolumes_;
     std::unique_ptr<TriggerTracker> triggers_;
 
     std::vector<Ref<Collider>> pendingColliders_;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <btBulletDynamicsCommon.h>
 
 #include "Collider.h"
 #include "CollisionGroups.h"
@@ -80,25 +80,24 @@ bool Before(const auto& a, const auto& b) {
     return a.volumeId != b.volumeId ? a.volumeId < b.volumeId : a.otherId < b.otherId;
 }
 
-// The fixed volumes in a broadphase pair: only those can have something that moves inside.
-void AddPairedFixedVolumes(btCollisionWorld& world, std::vector<Collider*>& out) {
-    btOverlappingPairCache* cache = world.getPairCache();
-    const int count = cache->getNumOverlappingPairs();
-    const btBroadphasePair* pairs = cache->getOverlappingPairArrayPtr();
-    for (int i = 0; i < count; ++i) {
-        for (const btBroadphaseProxy* proxy : {pairs[i].m_pProxy0, pairs[i].m_pProxy1}) {
-            if (proxy->m_collisionFilterGroup != CollisionGroup::kTrigger) continue;
-            const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (Collider* volume = ColliderOf(object, -1)) out.push_back(volume);
-        }
+// The fixed volumes whose bounds meet an object's bounds.
+class VolumesNear : public btBroadphaseAabbCallback {
+public:
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (Collider* volume = ColliderOf(object, -1)) found.push_back(volume);
+        return true;
     }
-}
+    std::vector<Collider*> found;
+};
 
 }  // namespace
 
 void TriggerTracker::AddVolume(Collider& volume) {
     if (volume.AttachedRigidBody()) carried_.emplace_back(&volume);
 }
+
+void TriggerTracker::AddMover(Collider& mover) { movers_.emplace_back(&mover); }
 
 bool TriggerTracker::Holds(const Overlap& overlap) const {
     return std::binary_search(overlaps_.begin(), overlaps_.end(), overlap,
@@ -107,6 +106,7 @@ bool TriggerTracker::Holds(const Overlap& overlap) const {
 
 void TriggerTracker::Forget(Collider& collider) {
     std::erase_if(carried_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
+    std::erase_if(movers_, [&](const Ref<Collider>& m) { return !m || m.Get() == &collider; });
     const uint64_t id = collider.Id();
     std::vector<Overlap> ended;
     std::erase_if(overlaps_, [&](const Overlap& o) {
@@ -119,42 +119,51 @@ void TriggerTracker::Forget(Collider& collider) {
     }
 }
 
-void TriggerTracker::Update(btCollisionWorld& world) {
-    // Fixed volumes come from the broadphase: a city's hundreds of zones cost nothing while
-    // nothing moves near them. Carried volumes follow their body and are asked every step.
-    candidates_.clear();
-    AddPairedFixedVolumes(world, candidates_);
-    std::sort(candidates_.begin(), candidates_.end());
-    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-    std::erase_if(candidates_, [this](const Collider* volume) {
-        return std::any_of(carried_.begin(), carried_.end(),
-                           [volume](const Ref<Collider>& c) { return c.Get() == volume; });
-    });
-    const std::size_t fixedCount = candidates_.size();
-    for (const auto& ref : carried_) {
-        if (Collider* volume = ref.Get()) candidates_.push_back(volume);
-    }
-
-    std::vector<Overlap> now;
-    for (std::size_t i = 0; i < candidates_.size(); ++i) {
-        Collider* volume = candidates_[i];
-        if (!volume->StandaloneObject()) continue;
-        RigidBody* carrier = nullptr;
-        if (i >= fixedCount) {
-            volume->SyncStandalonePose();
-            carrier = volume->AttachedRigidBody();
-        }
-        OverlapCollector collector(*volume->StandaloneObject());
+void TriggerTracker::Collect(btCollisionWorld& world, Collider& volume,
+                             const btCollisionObject* other, RigidBody* carrier,
+                             std::vector<Overlap>& now) const {
+    OverlapCollector collector(*volume.StandaloneObject());
+    if (other) {
+        world.contactPairTest(volume.StandaloneObject(), const_cast<btCollisionObject*>(other),
+                              collector);
+    } else {
         collector.m_collisionFilterGroup = CollisionGroup::kTrigger;
-        // Fixed volumes only notice what moves; a volume carried by a body also notices scenery.
+        // A volume carried by a body notices scenery too.
         collector.m_collisionFilterMask = CollisionGroup::kBody | CollisionGroup::kMover |
                                           (carrier ? CollisionGroup::kStatic : 0);
-        world.contactTest(volume->StandaloneObject(), collector);
-        for (Collider* other : collector.found) {
-            if (other == volume || other->isTrigger) continue;
-            if (carrier && other->AttachedRigidBody() == carrier) continue;
-            now.push_back({volume->Id(), other->Id(), volume, other});
-        }
+        world.contactTest(volume.StandaloneObject(), collector);
+    }
+    for (Collider* found : collector.found) {
+        if (found == &volume || found->isTrigger) continue;
+        if (carrier && found->AttachedRigidBody() == carrier) continue;
+        now.push_back({volume.Id(), found->Id(), &volume, found});
+    }
+}
+
+void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolumes,
+                            const std::vector<RigidBody*>& bodies) {
+    std::vector<Overlap> now;
+    for (const auto& ref : carried_) {
+        Collider* volume = ref.Get();
+        if (!volume || !volume->StandaloneObject()) continue;
+        volume->SyncStandalonePose();
+        Collect(world, *volume, nullptr, volume->AttachedRigidBody(), now);
+    }
+    // Fixed volumes notice only what moves: each body and mover asks for those around it.
+    std::vector<const btCollisionObject*> moving;
+    for (const RigidBody* body : bodies) {
+        if (body->Body()) moving.push_back(body->Body());
+    }
+    for (const auto& ref : movers_) {
+        if (Collider* mover = ref.Get(); mover && mover->StandaloneObject())
+            moving.push_back(mover->StandaloneObject());
+    }
+    for (const btCollisionObject* object : moving) {
+        btVector3 low, high;
+        object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
+        VolumesNear near;
+        fixedVolumes.getBroadphase()->aabbTest(low, high, near);
+        for (Collider* volume : near.found) Collect(world, *volume, object, nullptr, now);
     }
     std::sort(now.begin(), now.end(),
               [](const Overlap& a, const Overlap& b) { return Before(a, b); });

@@ -7,20 +7,26 @@
 
 #include "platform/core/Ref.h"
 
+class btCollisionObject;
 class btCollisionWorld;
 
 namespace platform {
 
 class Collider;
+class RigidBody;
 
 class TriggerTracker {
 public:
     void AddVolume(Collider& volume);
+    // A kinematic mover: fixed volumes look for it as they look for bodies.
+    void AddMover(Collider& mover);
     // A collider leaves the world: every overlap it took part in reports its exit now,
     // while both colliders still exist.
     void Forget(Collider& collider);
-    // Finds what each volume holds after a step and raises the changes.
-    void Update(btCollisionWorld& world);
+    // Finds what each volume holds after a step and raises the changes: carried volumes in
+    // the stepped world, fixed ones in `fixedVolumes` around each of `bodies` and each mover.
+    void Update(btCollisionWorld& world, btCollisionWorld& fixedVolumes,
+                const std::vector<RigidBody*>& bodies);
 
 private:
     struct Overlap {
@@ -31,11 +37,14 @@ private:
     };
     bool Holds(const Overlap& overlap) const;
 
+    void Collect(btCollisionWorld& world, Collider& volume, const btCollisionObject* other,
+                 RigidBody* carrier, std::vector<Overlap>& now) const;
+
     // Volumes under a body when they joined the world. The others stand still like scenery:
     // moving one takes switching it off and on, or a body to carry it.
     std::vector<Ref<Collider>> carried_;
-    std::vector<Collider*> candidates_;  // this step's volumes to ask, kept to save allocations
-    std::vector<Overlap> overlaps_;      // sorted by volume id, then other id
+    std::vector<Ref<Collider>> movers_;
+    std::vector<Overlap> overlaps_;  // sorted by volume id, then other id
 };
 
 }  // namespace platform
