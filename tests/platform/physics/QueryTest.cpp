@@ -123,6 +123,8 @@ TEST_F(Queries, TriggerVolumesCountOnlyWhileTheSharedSettingSaysSo) {
     RaycastHit hit;
     ASSERT_TRUE(World().SphereCast({0, 0, 0}, 0.5f, {0, 0, 1}, 20, Layers::kEverything, hit));
     EXPECT_EQ(hit.collider->Owner().name, "Zone");
+    ASSERT_TRUE(World().Raycast({0, 0, 0}, {0, 0, 1}, 20, Layers::kEverything, hit));
+    EXPECT_EQ(hit.collider->Owner().name, "Zone");
     PhysicsWorld::queriesHitTriggers = false;
     ASSERT_TRUE(World().Raycast({0, 0, 0}, {0, 0, 1}, 20, Layers::kEverything, hit));
     EXPECT_EQ(hit.collider->Owner().name, "Wall");

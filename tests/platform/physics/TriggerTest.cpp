@@ -6,6 +6,7 @@
 
 #include "PhysicsScene.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/CharacterMover.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/SphereCollider.h"
 
@@ -56,6 +57,20 @@ TEST_F(Triggers, BodyRollingThroughEntersAndLeavesOnce) {
     EXPECT_GT(ball.transform.Position().x, 4);
     EXPECT_EQ(zoneLog_, (Log{"+Ball", "-Ball"}));
     EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
+}
+
+// Movers have no body: fixed volumes look for them as they look for bodies.
+TEST_F(Triggers, AMoverWalkingThroughEntersAndLeavesOnce) {
+    SceneObject& walker = runtime_.CreateObject("Walker");
+    walker.transform.localPosition = {-6, 1, 0};
+    CharacterMover& mover = walker.AddComponent<CharacterMover>();
+    Frames(2);
+    for (int i = 0; i < 120; ++i) {
+        mover.Move({0.1f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_GT(walker.transform.Position().x, 4);
+    EXPECT_EQ(zoneLog_, (Log{"+Walker", "-Walker"}));
 }
 
 TEST_F(Triggers, ResidentBodyIsReportedOnlyOnEntry) {
