@@ -4,10 +4,11 @@ file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 string(REPLACE "|" ";" game_args "${GAME_ARGS}")
 
+# The screen is larger than any window the tests open (2400x1080 the widest).
 # The script writes its screenshots by bare name, into OUT. Only the screenshots are drawn: the
 # software renderer would spend the run on frames nobody looks at.
 execute_process(
-  COMMAND ${XVFB_RUN} -a -s "-screen 0 1920x1080x24 -noreset"
+  COMMAND ${XVFB_RUN} -a -s "-screen 0 2560x1440x24 -noreset"
           ${CMAKE_COMMAND} -E env LIBGL_ALWAYS_SOFTWARE=1 LANG=C.UTF-8
           ${GAME} --data-dir ${OUT}/data --script ${SCRIPT} --draw-screenshots-only ${game_args}
   WORKING_DIRECTORY ${OUT}

@@ -8,7 +8,8 @@ namespace platform {
 LONGHAUL_REGISTER_TYPE(CanvasScaler) {
     type.Base<Component>()
         .Field("referenceResolution", &CanvasScaler::referenceResolution)
-        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+        .Field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight)
+        .Field("screenMatchMode", &CanvasScaler::screenMatchMode);
 }
 
 }  // namespace platform

@@ -1,4 +1,5 @@
-// On a root canvas: the reference resolution and width/height match its scaling follows.
+// On a root canvas: the reference resolution, match mode and width/height match its scaling
+// follows.
 #pragma once
 
 #include "CanvasScaling.h"
@@ -11,9 +12,10 @@ class CanvasScaler : public Component {
 public:
     Vec2 referenceResolution = CanvasScaling::kReferenceResolution;
     float matchWidthOrHeight = CanvasScaling::kDefaultMatch;
+    ScreenMatchMode screenMatchMode = ScreenMatchMode::MatchWidthOrHeight;
 
     CanvasScaling ForWindow(Vec2 windowSize) const {
-        return CanvasScaling(windowSize, referenceResolution, matchWidthOrHeight);
+        return CanvasScaling(windowSize, referenceResolution, matchWidthOrHeight, screenMatchMode);
     }
     bool WantsFrameHooks() const override { return false; }
 };

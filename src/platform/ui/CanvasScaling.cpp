@@ -8,10 +8,15 @@
 
 namespace platform {
 
-CanvasScaling::CanvasScaling(Vec2 windowSize, Vec2 referenceResolution, float match) {
+CanvasScaling::CanvasScaling(Vec2 windowSize, Vec2 referenceResolution, float match,
+                             ScreenMatchMode mode) {
     // A minimised window reports 0x0; one pixel keeps every division defined.
     window_ = glm::max(windowSize, Vec2(1.0f));
     Vec2 reference = glm::max(referenceResolution, Vec2(1.0f));
+    if (mode == ScreenMatchMode::Expand) {
+        scale_ = std::min(window_.x / reference.x, window_.y / reference.y);
+        return;
+    }
     float m = std::clamp(match, 0.0f, 1.0f);
     // Blending logarithms keeps a window twice as wide and half as tall at scale 1 for 0.5.
     float logWidth = std::log2(window_.x / reference.x);

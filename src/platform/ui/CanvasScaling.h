@@ -6,6 +6,10 @@
 
 namespace platform {
 
+// MatchWidthOrHeight blends the two by `match`; Expand keeps the whole reference rectangle on
+// the screen, so a layout made for it fits any shape and the spare room goes to the long side.
+enum class ScreenMatchMode { MatchWidthOrHeight, Expand };
+
 class CanvasScaling {
 public:
     static constexpr Vec2 kReferenceResolution{1280.0f, 720.0f};
@@ -13,7 +17,8 @@ public:
 
     // `match` 0 follows the window's width, 1 its height, between blends the two in log space.
     explicit CanvasScaling(Vec2 windowSize, Vec2 referenceResolution = kReferenceResolution,
-                           float match = kDefaultMatch);
+                           float match = kDefaultMatch,
+                           ScreenMatchMode mode = ScreenMatchMode::MatchWidthOrHeight);
     // The default scaling at the screen size the backend reports (Device::State()).
     static CanvasScaling ForScreen();
 

@@ -7,6 +7,7 @@
 #include "DrivingSceneFixture.h"
 #include "game/cockpit/VehicleCameraController.h"
 #include "game/core/Constants.h"
+#include "game/ui/BlinkColor.h"
 #include "game/ui/CameraScreenShot.h"
 #include "game/ui/LoadScene.h"
 #include "game/ui/Localization.h"
@@ -16,6 +17,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/settings/Prefs.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 
@@ -132,6 +134,23 @@ TEST_F(GameSceneControllerPrefabTest, ATicketTakesASmallPhotoAndTheCloseButtonRe
     EXPECT_FALSE(ShownAt("CanvasHud/PanelSpeedingTicket"));
     EXPECT_TRUE(ShownAt("CanvasHud/PanelHud"));
     EXPECT_FLOAT_EQ(platform::Time::TimeScale(), 1.2f);
+}
+
+// The alert's warning mark pulses red and white for as long as the alert is up.
+TEST_F(GameSceneControllerPrefabTest, TheSpeedingAlertsIconPulsesRedAndWhite) {
+    platform::SceneObject* icon = root->Find("CanvasHud/PanelHud/PanelOverSpeedAlert/Icon");
+    ASSERT_NE(icon, nullptr);
+    const auto* image = icon->GetComponent<platform::Image>();
+    ASSERT_NE(image, nullptr);
+    GameController::Instance->GiveSpeedingTicket();
+    bool white = false, red = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Frames(1);
+        white = white || BlinkColor::SameColor(image->color, platform::Color{1, 1, 1, 1});
+        red = red || (image->color.r > 0.9f && image->color.g < 0.5f && image->color.b < 0.5f);
+    }
+    EXPECT_TRUE(white);
+    EXPECT_TRUE(red);
 }
 
 }  // namespace

@@ -16,25 +16,34 @@ void ExpectNear(Vec2 actual, Vec2 expected, const char* what) {
     EXPECT_NEAR(actual.y, expected.y, 0.01f) << what;
 }
 
-TEST(CanvasScalingTest, ScaleFactorBlendsWidthAndHeightInLogSpace) {
+TEST(CanvasScalingTest, ScaleFactorBlendsWidthAndHeightInLogSpaceOrExpands) {
+    constexpr auto kBlend = ScreenMatchMode::MatchWidthOrHeight;
+    constexpr auto kExpand = ScreenMatchMode::Expand;
     struct Case {
         Vec2 window;
         float match;
+        ScreenMatchMode mode;
         float scale;
     };
     const Case cases[] = {
-        {{1280, 720}, 0.5f, 1.0f},
-        {{1920, 1080}, 0.5f, 1.5f},
-        {{640, 360}, 0.5f, 0.5f},
-        {{2560, 720}, 0.5f, std::sqrt(2.0f)},  // twice as wide: halfway in log space
-        {{2560, 720}, 0.0f, 2.0f},             // width only
-        {{2560, 720}, 1.0f, 1.0f},             // height only
-        {{0, 0}, 0.5f, std::sqrt(1.0f / 1280.0f * 1.0f / 720.0f)},  // minimised: one pixel
+        {{1280, 720}, 0.5f, kBlend, 1.0f},
+        {{1920, 1080}, 0.5f, kBlend, 1.5f},
+        {{640, 360}, 0.5f, kBlend, 0.5f},
+        {{2560, 720}, 0.5f, kBlend, std::sqrt(2.0f)},  // twice as wide: halfway in log space
+        {{2560, 720}, 0.0f, kBlend, 2.0f},             // width only
+        {{2560, 720}, 1.0f, kBlend, 1.0f},             // height only
+        {{0, 0}, 0.5f, kBlend, std::sqrt(1.0f / 1280.0f * 1.0f / 720.0f)},  // minimised: one pixel
+        // Expand ignores the match and keeps 1280x720 units on the screen both ways.
+        {{1920, 1080}, 0.0f, kExpand, 1.5f},
+        {{2400, 1080}, 0.5f, kExpand, 1.5f},  // 1600x720 units: the spare room goes to the sides
+        {{1024, 768}, 0.5f, kExpand, 0.8f},   // 1280x960 units
+        {{0, 0}, 0.5f, kExpand, 1.0f / 1280.0f},
     };
     for (const Case& c : cases) {
-        CanvasScaling s(c.window, CanvasScaling::kReferenceResolution, c.match);
+        CanvasScaling s(c.window, CanvasScaling::kReferenceResolution, c.match, c.mode);
         EXPECT_NEAR(s.ScaleFactor(), c.scale, 1e-5f)
-            << c.window.x << "x" << c.window.y << " match " << c.match;
+            << c.window.x << "x" << c.window.y << " match " << c.match << " mode "
+            << static_cast<int>(c.mode);
     }
 }
 
