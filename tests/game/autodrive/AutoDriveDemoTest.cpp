@@ -126,9 +126,13 @@ TEST_F(DemoRun, LowOnFuelItRefuelsAtTheNearestStationAndFinishesTheJob) {
         [&] { return GameController::Instance && demo->phase == AutoDriveDemoPhase::driving; },
         60));
     const int cash = UserProfile::GetInstance().availableCache;
-    FuelController::currentGasTankState = 70;
+    // The tank stays where the test puts it: here the decision is tested, not the consumption.
+    FuelController* fuel = runtime.FindObjectOfType<FuelController>();
+    ASSERT_NE(fuel, nullptr);
+    fuel->CancelInvoke("ConsumeGas");
+    FuelController::currentGasTankState = 75;
     RunUntil([] { return false; }, 3);
-    EXPECT_EQ(demo->phase, AutoDriveDemoPhase::driving) << "three quarters left is enough";
+    EXPECT_EQ(demo->phase, AutoDriveDemoPhase::driving) << "a quarter left is enough";
 
     FuelController::currentGasTankState = 76;
     ASSERT_TRUE(RunUntil([&] { return demo->phase == AutoDriveDemoPhase::drivingToStation; }, 5));

@@ -69,6 +69,23 @@ TEST(AutoDriver, FollowsAnSCurveCloselyAtALimitedSpeed) {
     EXPECT_TRUE(record.controlsInRange);
 }
 
+TEST(AutoDriver, CruisesAtThePostedLimitPlusTheSetOverSpeed) {
+    const std::vector<Vec3> straight{{0, 0, 0}, {0, 0, 500}};
+    const struct {
+        float limit, overSpeed;
+        float slowest, fastest;  // km/h, the top speed of the drive
+    } cases[] = {{30, 0, 27, 32}, {45, 0, 42, 47}, {30, 15, 42, 47}};
+    for (const auto& c : cases) {
+        AutoDriveTrack track;
+        DriveState::speedLimit = c.limit;
+        AutoDriver::overSpeed = c.overSpeed;
+        const DriveRecord record = track.Drive(straight, kRadius, 120);
+        ASSERT_TRUE(track.driver->HasArrived()) << track.driver->failure;
+        EXPECT_GT(record.topSpeed, c.slowest) << c.limit << " + " << c.overSpeed;
+        EXPECT_LT(record.topSpeed, c.fastest) << c.limit << " + " << c.overSpeed;
+    }
+}
+
 // The HUD's controls write the player's values in every update, all released here.
 class ReleasedHud : public platform::Behaviour {
 public:

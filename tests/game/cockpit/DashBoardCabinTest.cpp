@@ -7,6 +7,7 @@
 #include "CockpitFixture.h"
 #include "game/cockpit/DashBoardCabin.h"
 #include "game/ui/CustomEventTrigger.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/render/Light.h"
 #include "platform/render/MaterialGroup.h"
 #include "platform/render/MeshRenderer.h"
@@ -172,6 +173,25 @@ TEST_F(DashBoardCabinTest, ButtonsRunTheCabinsHandlersInPlaceOfWhatWasAttached) 
     EXPECT_EQ(cabin->directionalLightStatus, Status::left);
     Press(rightButton);
     EXPECT_EQ(cabin->directionalLightStatus, Status::right);
+    // The HUD outlives a truck that is parked or switched off; its buttons then do nothing.
+    Press(rightButton);
+    cabin->SetEnabled(false);
+    Press(leftButton);
+    truck->SetActive(false);
+    Press(hazardButton);
+    EXPECT_EQ(cabin->directionalLightStatus, Status::none);
+    EXPECT_FALSE(cabin->alerIsOn);
+}
+
+TEST_F(DashBoardCabinTest, TheTrucksPicturesReplaceTheHudsOnlyWhenItHasThem) {
+    platform::Image& wheel = HudImage(DashBoardCabin::kSteeringWheelController);
+    platform::Image& stick = HudImage(DashBoardCabin::kDirectionalLightStick);
+    wheel.sprite = "Hud/SteeringWheel";
+    stick.sprite = "Hud/Stick";
+    cabin->spriteSteeringWheel = "Trucks/HelgarWheel";
+    SwitchOn();
+    EXPECT_EQ(wheel.sprite, "Trucks/HelgarWheel");
+    EXPECT_EQ(stick.sprite, "Hud/Stick") << "the truck has no stalk picture of its own";
 }
 
 TEST_F(DashBoardCabinTest, ASignalIsLitHalfASecondAndOutHalfASecondFromThePress) {
@@ -291,6 +311,51 @@ TEST_F(DashBoardCabinTest, TheHazardButtonTogglesTheFlashers) {
     EXPECT_FALSE(cabin->IsInvoking("AnimateAlertLight"));
     RunSeconds(1.0f);
     EXPECT_EQ(Material("IndicatorRight"), kGrey);
+}
+
+TEST_F(DashBoardCabinTest, HazardsSwitchedOffWhileLitGoOutAtOnce) {
+    platform::Image& hazardLamp = HudImage(DashBoardCabin::kImageHazardLights);
+    SwitchOn();
+    Press(hazardButton);
+    ASSERT_NE(hazardLamp.color, kGrey);
+    Press(hazardButton);
+    for (const char* material : {"IndicatorLeft", "IndicatorRight"}) {
+        EXPECT_EQ(Material(material), kGrey) << material;
+    }
+    EXPECT_FALSE(LightOn("FlashLightLeft"));
+    EXPECT_FALSE(LightOn("FlashLightRight"));
+    EXPECT_EQ(hazardLamp.color, kGrey);
+}
+
+TEST_F(DashBoardCabinTest, EveryLightingClicksAndPuttingOutIsSilent) {
+    auto& click = truck->CreateChild("IndicatorClick").AddComponent<platform::AudioSource>();
+    click.clip = "Sounds/IndicatorClick.wav";
+    click.playOnAwake = false;
+    click.loop = true;  // a click stays audible until the test has heard it
+    cabin->audioIndicatorClick = &click;
+    SwitchOn();
+    // Whether a click was heard since the last look.
+    auto heard = [&click] {
+        const bool playing = click.IsPlaying();
+        click.Stop();
+        return playing;
+    };
+    Press(leftButton);
+    EXPECT_TRUE(heard()) << "the signal lit at the press";
+    RunSeconds(0.54f);
+    EXPECT_FALSE(heard()) << "the signal put out";
+    RunSeconds(0.54f);
+    EXPECT_TRUE(heard()) << "the signal lit again";
+    Press(leftButton);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(heard()) << "the cancelled signal put out";
+
+    Press(hazardButton);
+    EXPECT_TRUE(heard()) << "the hazards lit at the press";
+    RunSeconds(0.54f);
+    EXPECT_FALSE(heard()) << "the hazards put out";
+    RunSeconds(0.54f);
+    EXPECT_TRUE(heard()) << "the hazards lit again";
 }
 
 TEST_F(DashBoardCabinTest, BrakeLightsFromATenthOfBrake) {

@@ -109,5 +109,26 @@ TEST_F(TruckVisitTest, TheTruckDestroyedInsideEndsTheVisit) {
     EXPECT_EQ(log->events, std::vector<std::string>({"in", "out"}));
 }
 
+TEST_F(TruckVisitTest, AColliderGoneWithoutItsExitNoLongerCounts) {
+    TruckVisit visit;
+    auto* front = truck->Children()[0]->GetComponent<platform::Collider>();
+    auto* rear = truck->Children()[2]->GetComponent<platform::Collider>();
+    ASSERT_TRUE(visit.Enter(*front));
+    runtime.Destroy(front->Owner());
+    runtime.FlushDestroys();
+    EXPECT_TRUE(visit.Enter(*rear)) << "a new visit: the front collider left with its object";
+    EXPECT_TRUE(visit.Exit(*rear));
+}
+
+TEST_F(TruckVisitTest, WithoutABodyTheTrucksOwnObjectsAreRecognised) {
+    SceneObject& parked = runtime.CreateObject("Parked");
+    DriveState::truck = &parked.AddComponent<platform::VehicleController>();
+    SceneObject& cab = runtime.CreateObject("Cab", &parked);
+    auto& cabBox = runtime.CreateObject("Box", &cab).AddComponent<platform::BoxCollider>();
+    auto& stranger = runtime.CreateObject("Stranger").AddComponent<platform::BoxCollider>();
+    EXPECT_TRUE(TruckVisit::IsPlayerTruck(cabBox));
+    EXPECT_FALSE(TruckVisit::IsPlayerTruck(stranger));
+}
+
 }  // namespace
 }  // namespace game

@@ -41,6 +41,14 @@ TEST_F(GameControllerFuelTest, ThePumpFillsTheTruckPlacedNotTheProfilesChoice) {
     }
 }
 
+TEST_F(GameControllerFuelTest, TheStationsOfferShowsAndHidesTheRefuelButton) {
+    Build();
+    for (const bool truckInside : {true, false, true, false}) {
+        controller->ShowRefuelDialog(truckInside);
+        EXPECT_EQ(Shown("buttonRefuel"), truckInside);
+    }
+}
+
 TEST_F(GameControllerFuelTest, ARefuelEndsWithAFullTankChargedAndTheTruckFree) {
     SetProfile(VehicleType::brunex, 100);
     Build();

@@ -27,6 +27,7 @@ protected:
         pump->textCost = &AddText("Cost");
         pump->textAvailableMoney = &AddText("Cash");
         pump->gasPump = &AddSound("Sounds/GasPump.wav");
+        pump->gasPump->loop = true;  // as on the panel: the 2 s clip plays until the pump stops it
         pump->gasPumpFinished = &AddSound("Sounds/GasPumpFinished.wav");
         pump->onRefuelCompleted.push_back({nullptr, [this] { ++closes; }});
         UserProfile::GetInstance().availableCache = 1000;
@@ -48,15 +49,9 @@ protected:
         FuelController::currentGasTankState = tankState;
         pump->Owner().SetActive(true);
     }
-    // Ticks by hand until the pump charges; the number of ticks that counted.
-    int PumpToTheEnd() {
-        int counted = 0;
-        while (pump->IsInvoking("Animate") && counted < 10000) {
-            const float before = pump->currentLiters;
-            pump->Animate();
-            if (pump->currentLiters != before) ++counted;
-        }
-        return counted;
+    // Ticks by hand until the pump charges; a pump that never stops counting gives up, not hangs.
+    void PumpToTheEnd() {
+        for (int ticks = 0; pump->IsInvoking("Animate") && ticks < 10000; ++ticks) pump->Animate();
     }
 
     GasPumpController* pump = nullptr;

@@ -62,6 +62,20 @@ TEST_F(RefuelControllerTest, SwitchedOffWithTheTruckInsideTakesTheButtonAway) {
     station->Owner().SetActive(false);
     EXPECT_EQ(scene->refuelButton, (std::vector<bool>{true, false}));
     EXPECT_TRUE(marker->Enabled());
+    // The truck leaves while the station is off: its next visit is a new one.
+    DriveTo(truck, 30);
+    station->Owner().SetActive(true);
+    truck.transform.SetPosition({-30, 0, 0});
+    runtime.Tick(1.0 / 60.0);
+    DriveTo(truck, -6);
+    EXPECT_EQ(scene->refuelButton, (std::vector<bool>{true, false, true}));
+}
+
+TEST_F(RefuelControllerTest, SwitchedOffWithoutTheTruckLeavesTheButtonAlone) {
+    Truck(100);  // offered the button by another station, say
+    runtime.Tick(1.0 / 60.0);
+    station->Owner().SetActive(false);
+    EXPECT_TRUE(scene->refuelButton.empty());
 }
 
 }  // namespace

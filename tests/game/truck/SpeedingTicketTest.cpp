@@ -130,6 +130,17 @@ TEST_F(SpeedingTicketTest, ATicketRecordsTheMomentChargesItAndTheOpenedPanelSays
     EXPECT_EQ(panel->textDateTime->text, "Date: Monday, June 2, 2025 at 9:00\u202fAM");
 }
 
+TEST_F(SpeedingTicketTest, TheOpenedPanelLeavingTheSceneTakesItsPhotoWithIt) {
+    panel->ApplySpeedingTicket();
+    runtime.Tick(1.0 / 60.0);
+    ASSERT_TRUE(panel->HasPhoto());
+    panel->Owner().SetActive(true);  // opened from the alert
+    runtime.Destroy(panel->Owner());
+    runtime.Tick(1.0 / 60.0);
+    EXPECT_EQ(platform::RuntimeTextures::Find(PanelSpeedingTicketController::kPhotoTexture).image,
+              nullptr);
+}
+
 TEST_F(SpeedingTicketTest, TheTextsFollowEachTicketWhenThePanelOpensAgain) {
     panel->Owner().SetActive(true);
     panel->Owner().SetActive(false);

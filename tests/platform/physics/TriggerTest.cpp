@@ -127,6 +127,30 @@ TEST_F(Triggers, DeactivatingTheVolumeTellsTheBodyItLeft) {
     EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
 }
 
+// A volume carried by a moving body goes with it, and notices scenery and other bodies but not
+// the body that carries it.
+TEST_F(Triggers, ACarriedVolumeFollowsItsBodyPastSceneryAndBodies) {
+    Box("Post", {0, 1.5f, 6}, {1, 1, 1});
+    Ball("Ball", {6, 0.5f, 6});
+    SceneObject& cart = runtime_.CreateObject("Cart");
+    cart.transform.localPosition = {-6, 1.5f, 6};
+    auto& body = cart.AddComponent<RigidBody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    runtime_.CreateObject("Chassis", &cart).AddComponent<BoxCollider>().size = {1, 1, 1};
+    SceneObject& sensor = runtime_.CreateObject("Sensor", &cart);
+    auto& sensed = sensor.AddComponent<BoxCollider>();
+    sensed.size = {2, 2, 2};
+    sensed.isTrigger = true;
+    sensor.AddComponent<TriggerLog>(partLog_);
+    Frames(30);  // the ball settles
+    while (cart.transform.Position().x < 10) {
+        cart.transform.SetPosition(cart.transform.Position() + Vec3{0.25f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(partLog_, (Log{"+Post", "-Post", "+Ball", "-Ball"}));
+}
+
 TEST_F(Triggers, ChildColliderNamesItselfItsTagAndItsBody) {
     SceneObject& car = runtime_.CreateObject("Car");
     car.transform.localPosition = {0, 0.6f, 0};
