@@ -40,7 +40,10 @@ protected:
         return button && button->Owner().ActiveInHierarchy();
     }
     bool Press(const std::string& button) {
-        return Click(std::string(kDialog) + "/Panel/" + button);
+        std::string path(kDialog);
+        path += "/Panel/";
+        path += button;
+        return Click(path);
     }
 };
 
