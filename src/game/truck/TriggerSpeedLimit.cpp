@@ -30,15 +30,19 @@ int TriggerSpeedLimit::LimitFromName(std::string_view name) {
 }
 
 platform::Text* TriggerSpeedLimit::FindLimitText() {
+    // Every zone of the city asks at its start: the scene is walked once, and again only once
+    // the text found is gone (a new scene).
+    static platform::Ref<platform::Text> found;
+    if (found && found->Owner().name == kLimitTextObject) return found.Get();
+    found = nullptr;
     const platform::Runtime* runtime = platform::Runtime::Current();
     if (!runtime) return nullptr;
     // The HUD may be hidden behind a panel when the zones start.
-    platform::Text* found = nullptr;
-    runtime->ForEachLiveObject([&found](platform::SceneObject& object) {
+    runtime->ForEachLiveObject([](platform::SceneObject& object) {
         if (!found && object.name == kLimitTextObject)
             found = object.GetComponent<platform::Text>();
     });
-    return found;
+    return found.Get();
 }
 
 std::string TriggerSpeedLimit::LimitText(float limit) {
