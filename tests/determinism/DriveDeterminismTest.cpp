@@ -1,6 +1,7 @@
-// The same bot drive moves the truck the same way to the last bit: 120 s of the demo in the real
-// driving scene from a fixed profile, sampled each second and hashed, against the hash committed
-// here, twice in this process and once in the game binary through a script.
+// The same bot drive moves the truck the same way to the last bit: 80 s of the demo (the first job,
+// start to delivery) in the real driving scene from a fixed profile, sampled each second and
+// hashed, against the hash committed here, twice in this process and once in the game binary
+// through a script.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -31,9 +32,9 @@ namespace {
 
 // Changes whenever the drive does: a physics or bot tuning, the city, the job. When the change is
 // meant, take the new value from the failure message.
-constexpr std::uint64_t kGoldenHash = 0x64b716fada2f0831ull;
+constexpr std::uint64_t kGoldenHash = 0x3a9ff757f8d41ee7ull;
 
-constexpr int kSamples = 120;
+constexpr int kSamples = 80;
 constexpr int kFramesPerSample = 60;  // a second of headless frames
 constexpr const char* kJob = "JOB_PELKAN_1";
 constexpr const char* kTruck = "/Pelkan";
@@ -133,8 +134,12 @@ TEST(DriveDeterminism, TwoDrivesInOneProcessMatchTheCommittedHash) {
     const std::vector<DriveSample> first = DriveHere();
     const std::vector<DriveSample> second = DriveHere();
     ASSERT_EQ(first.size(), static_cast<std::size_t>(kSamples));
-    // A parked truck would pin nothing.
-    EXPECT_GT(glm::distance(first.front().position, first.back().position), 100.0f);
+    // A parked truck would pin nothing; the job's road comes back near where it starts.
+    float driven = 0;
+    for (std::size_t i = 1; i < first.size(); ++i) {
+        driven += glm::distance(first[i - 1].position, first[i].position);
+    }
+    EXPECT_GT(driven, 300.0f);
     EXPECT_EQ(HashDrive(first), HashDrive(second))
         << "the drives part at second " << FirstDifference(first, second);
     EXPECT_EQ(HashDrive(first), kGoldenHash) << "this drive's hash is " << Hex(HashDrive(first));

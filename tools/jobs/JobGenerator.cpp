@@ -10,9 +10,11 @@
 
 namespace game::jobgen {
 
-JobFiles JobGenerator::Generate(const std::string& placesText) {
+JobFiles JobGenerator::Generate(const std::string& placesText, const std::string& cityText) {
     JobFiles out;
-    const std::vector<Job> jobs = JobPlan::Choose(placesText, out.error);
+    const std::optional<RoadRoutes> roads = RoadRoutes::FromCity(cityText, out.error);
+    if (!roads) return out;
+    const std::vector<Job> jobs = JobPlan::Choose(placesText, *roads, out.error);
     if (jobs.empty()) return out;
     out.files.emplace_back("World/Jobs.json", prefab::PrefabText::Format(JobObjects::Prefab(jobs)));
     out.files.emplace_back("Jobs/SceneMissions.json",

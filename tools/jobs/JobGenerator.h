@@ -21,9 +21,11 @@ struct JobFiles {
 class JobGenerator {
 public:
     static constexpr const char* kPlacesFile = "World/CityPlaces.json";
+    // The city prefab, for its roads.
+    static constexpr const char* kCityFile = "World/City.json";
 
     // World/Jobs.json, Jobs/SceneMissions.json, Jobs/Cargo<Model>.json and the job texts.
-    static JobFiles Generate(const std::string& placesText);
+    static JobFiles Generate(const std::string& placesText, const std::string& cityText);
 };
 
 }  // namespace game::jobgen

@@ -1,5 +1,6 @@
-// Job choice: each job starts at the next spawn point, loads at the nearest stop no job loads at
-// yet, and unloads at the nearest stop far enough away, the later jobs going further.
+// Job choice: each job loads at the stop nearest to the next spawn point that no job loads at yet,
+// starts on the road leading to it, and unloads at the stop far enough away that is nearest by
+// road, the later jobs going further.
 #include "JobPlan.h"
 
 #include <algorithm>
@@ -69,7 +70,8 @@ std::optional<JobPlace> JobPlan::ReadPlace(const Json& place, bool isStop, std::
     return out;
 }
 
-std::vector<Job> JobPlan::Choose(const std::string& placesText, std::string& error) {
+std::vector<Job> JobPlan::Choose(const std::string& placesText, const RoadRoutes& roads,
+                                 std::string& error) {
     const Json places = Json::parse(placesText, nullptr, false);
     if (places.is_discarded() || !places.is_object() || !places.contains("stops") ||
         !places["stops"].is_array() || !places.contains("spawnPoints") ||
@@ -95,6 +97,12 @@ std::vector<Job> JobPlan::Choose(const std::string& placesText, std::string& err
         return {};
     }
 
+    for (const JobPlace& stop : stops) {
+        if (!roads.Has(stop.waypoint)) {
+            error = "the stop's waypoint " + stop.waypoint + " is not on the city's roads";
+            return {};
+        }
+    }
     const auto& trucks = TruckModelTable::kRows;
     const int truckCount = static_cast<int>(trucks.size());
     std::vector<bool> loadsHere(stops.size(), false);
@@ -104,26 +112,40 @@ std::vector<Job> JobPlan::Choose(const std::string& placesText, std::string& err
         job.truck = i % truckCount;
         job.id = "JOB_" + Upper(std::string(trucks[static_cast<std::size_t>(job.truck)].name)) +
                  "_" + std::to_string(i / truckCount + 1);
-        job.spawn = spawns[static_cast<std::size_t>(i) % spawns.size()];
-
-        const std::vector<std::size_t> near = ByDistance(stops, job.spawn);
-        const std::size_t pick =
-            *std::find_if(near.begin(), near.end(), [&](std::size_t k) { return !loadsHere[k]; });
+        const JobPlace& near = spawns[static_cast<std::size_t>(i) % spawns.size()];
+        const std::vector<std::size_t> byNear = ByDistance(stops, near);
+        const std::size_t pick = *std::find_if(byNear.begin(), byNear.end(),
+                                               [&](std::size_t k) { return !loadsHere[k]; });
         loadsHere[pick] = true;
         job.pickUp = stops[pick];
 
         const double atLeast = 150.0 + 40.0 * i;
-        const std::vector<std::size_t> away = ByDistance(stops, job.pickUp);
-        const auto drop = std::find_if(away.begin(), away.end(), [&](std::size_t k) {
-            return k != pick && Distance(stops[k], job.pickUp) > atLeast;
-        });
-        if (drop == away.end()) {
+        std::optional<double> deliveryMetres;
+        for (std::size_t k : ByDistance(stops, job.pickUp)) {
+            if (k == pick || Distance(stops[k], job.pickUp) <= atLeast) continue;
+            const std::optional<double> metres =
+                roads.Metres(job.pickUp.waypoint, stops[k].waypoint);
+            if (metres && (!deliveryMetres || *metres < *deliveryMetres)) {
+                deliveryMetres = metres;
+                job.delivery = stops[k];
+            }
+        }
+        if (!deliveryMetres) {
             error = "no stop lies " + std::to_string(static_cast<int>(atLeast)) + " m from " +
-                    job.pickUp.waypoint;
+                    job.pickUp.waypoint + " by a road that leads there";
             return {};
         }
-        job.delivery = stops[*drop];
-        job.metres = Distance(job.spawn, job.pickUp) + Distance(job.pickUp, job.delivery);
+        // The truck starts facing the pick-up, so the first press of the throttle follows the
+        // route.
+        const RoadRoutes::Approach approach =
+            roads.ApproachTo(job.pickUp.waypoint, kApproachMetres);
+        job.spawn.waypoint = approach.waypoint;
+        job.spawn.position = approach.position;
+        job.spawn.x = approach.position[0].get<double>();
+        job.spawn.z = approach.position[2].get<double>();
+        job.spawn.heading = approach.heading;
+        job.metres =
+            roads.Metres(job.spawn.waypoint, job.pickUp.waypoint).value_or(0.0) + *deliveryMetres;
         job.reward = Reward(job.metres);
         jobs.push_back(std::move(job));
     }

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "RoadRoutes.h"
+
 namespace game::jobgen {
 
 using Json = nlohmann::ordered_json;
@@ -31,16 +33,19 @@ struct Job {
     JobPlace spawn;
     JobPlace pickUp;
     JobPlace delivery;
-    double metres = 0;  // spawn to pick-up to delivery, as the crow flies
+    double metres = 0;  // spawn to pick-up to delivery, by road
     int reward = 0;
 };
 
 class JobPlan {
 public:
     static constexpr int kJobCount = 10;
+    // Road the truck drives from where it starts to its pick-up.
+    static constexpr double kApproachMetres = 300;
 
-    // Empty, with a reason in error, when the places are unreadable or too few.
-    static std::vector<Job> Choose(const std::string& placesText, std::string& error);
+    // Empty, with a reason in error, when the places are unreadable, too few or off the roads.
+    static std::vector<Job> Choose(const std::string& placesText, const RoadRoutes& roads,
+                                   std::string& error);
 
     // Pay grows with the distance driven, in steps of 50.
     static int Reward(double metres);

@@ -42,9 +42,13 @@ int main(int argc, char** argv) {
     const auto placesPath = resources / game::jobgen::JobGenerator::kPlacesFile;
     const std::optional<std::string> places = ReadFile(placesPath);
     if (!places) return 1;
-    const game::jobgen::JobFiles files = game::jobgen::JobGenerator::Generate(*places);
+    const auto cityPath = resources / game::jobgen::JobGenerator::kCityFile;
+    const std::optional<std::string> city = ReadFile(cityPath);
+    if (!city) return 1;
+    const game::jobgen::JobFiles files = game::jobgen::JobGenerator::Generate(*places, *city);
     if (!files.error.empty()) {
-        std::cerr << "longhaul_jobgen: " << placesPath << ": " << files.error << '\n';
+        std::cerr << "longhaul_jobgen: " << placesPath << ", " << cityPath << ": " << files.error
+                  << '\n';
         return 1;
     }
     for (const auto& [name, text] : files.files) {

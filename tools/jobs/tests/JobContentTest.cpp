@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <map>
 #include <regex>
 #include <set>
 #include <string>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+#include <glm/vec3.hpp>
 
 #include "JobResources.h"
 #include "game/core/TruckModelTable.h"
@@ -123,6 +129,59 @@ TEST_F(JobContent, EveryJobHasASpawnPointAndBothCheckpointsInTheJobsPrefab) {
             }
             EXPECT_TRUE(types.count("BoxCollider") && types.count("CheckPointController")) << id;
         }
+    }
+}
+
+// A new player's first press of the throttle must follow the route: the truck stands on a lane
+// facing along it, a short drive by road before its pick-up.
+TEST_F(JobContent, EveryTruckStartsOnALaneFacingItsPickUpCloseByRoad) {
+    const Json city = ReadResourceJson("World/City.json");
+    std::string error;
+    const std::optional<RoadRoutes> roads =
+        RoadRoutes::FromCity(test::ReadResource("World/City.json"), error);
+    ASSERT_TRUE(roads) << error;
+    std::map<std::string, std::pair<glm::vec3, std::string>> waypoints;  // position, next
+    std::function<void(const Json&)> collect = [&](const Json& object) {
+        if (object.value("name", "") == "RouteCalculator") {
+            for (const Json& w : object["children"]) {
+                const Json& p = w["transform"]["position"];
+                const Json& fields = w["components"][0]["fields"];
+                waypoints[w["id"]] = {
+                    {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()},
+                    fields.contains("next") ? fields["next"].value("ref", "") : ""};
+            }
+        }
+        for (const Json& child : object.value("children", Json::array())) collect(child);
+    };
+    collect(city);
+    ASSERT_FALSE(waypoints.empty());
+    const auto at = [&](const Json& object) {
+        const Json& p = object["transform"]["position"];
+        const glm::vec3 position{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+        std::string nearest;
+        for (const auto& [id, w] : waypoints) {
+            if (nearest.empty() || glm::distance(w.first, position) <
+                                       glm::distance(waypoints[nearest].first, position)) {
+                nearest = id;
+            }
+        }
+        return nearest;
+    };
+    for (const auto& [id, job] : sceneJobs) {
+        const Json spawn = Named((*job)["spawnPoint"]);
+        const Json pickUp = Named((*job)["onMissionStart"]["listOfObjectsToActivate"][0]);
+        ASSERT_TRUE(spawn.is_object() && pickUp.is_object()) << id;
+        const std::string start = at(spawn);
+        const auto& [position, next] = waypoints[start];
+        ASSERT_TRUE(waypoints.count(next)) << id << " starts at the end of a lane";
+        const glm::vec3 ahead = waypoints[next].first - position;
+        const float yaw = glm::radians(spawn["transform"]["euler"][1].get<float>());
+        EXPECT_GT(glm::dot(glm::normalize(ahead), glm::vec3(std::sin(yaw), 0, std::cos(yaw))),
+                  0.99f)
+            << id << " does not face along its lane";
+        const std::optional<double> metres = roads->Metres(start, at(pickUp));
+        ASSERT_TRUE(metres) << id;
+        EXPECT_LE(*metres, 450.0) << id;
     }
 }
 

@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "JobPlan.h"
+
 namespace game::jobgen::test {
 
 inline std::filesystem::path ResourcesDir() {
@@ -25,6 +27,14 @@ inline std::string ReadResource(const std::string& name) {
 inline nlohmann::ordered_json ReadResourceJson(const std::string& name) {
     auto json = nlohmann::ordered_json::parse(ReadResource(name), nullptr, false);
     return json.is_discarded() ? nlohmann::ordered_json() : json;
+}
+
+// The jobs the generator chooses from the committed city; empty, with a reason, when it can't.
+inline std::vector<Job> CommittedJobs(std::string& error) {
+    const std::optional<RoadRoutes> roads =
+        RoadRoutes::FromCity(ReadResource("World/City.json"), error);
+    if (!roads) return {};
+    return JobPlan::Choose(ReadResource("World/CityPlaces.json"), *roads, error);
 }
 
 }  // namespace game::jobgen::test

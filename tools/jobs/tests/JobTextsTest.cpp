@@ -75,7 +75,7 @@ TEST(JobTexts, SentencesAgreeWithTheirWords) {
 
 TEST(JobTexts, EachJobCarriesALoadOfItsOwnThatSuitsItsTruck) {
     std::string error;
-    const std::vector<Job> jobs = JobPlan::Choose(ReadResource(JobGenerator::kPlacesFile), error);
+    const std::vector<Job> jobs = test::CommittedJobs(error);
     ASSERT_FALSE(jobs.empty()) << error;
     std::set<std::string> loads;
     for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -102,7 +102,7 @@ TEST(JobTexts, EachJobCarriesALoadOfItsOwnThatSuitsItsTruck) {
 
 TEST(JobTexts, StopsAreNamedByTheirStreetsInTheirOrder) {
     std::string error;
-    const std::vector<Job> jobs = JobPlan::Choose(ReadResource(JobGenerator::kPlacesFile), error);
+    const std::vector<Job> jobs = test::CommittedJobs(error);
     ASSERT_FALSE(jobs.empty()) << error;
     const std::vector<LanguageTexts> languages = JobTexts::Write(jobs);
     for (std::size_t i = 0; i < jobs.size(); ++i) {
@@ -146,7 +146,7 @@ TEST(PortugueseStreets, TheKindGoesFirstAndTheNameStays) {
 
 TEST(PortugueseStreets, EveryStreetOfTheCityHasAKindItKnows) {
     std::string error;
-    const std::vector<Job> jobs = JobPlan::Choose(ReadResource(JobGenerator::kPlacesFile), error);
+    const std::vector<Job> jobs = test::CommittedJobs(error);
     ASSERT_FALSE(jobs.empty()) << error;
     for (const Job& job : jobs) {
         for (const std::string& street : {job.pickUp.street, job.pickUp.crossStreet,
