@@ -442,12 +442,14 @@ void DrawShop(Canvas& canvas) {
     }
 }
 
-Design Day(const char* name, int height, void (*draw)(Canvas&)) {
-    return {name, 512, height, false, Tiling::Both, draw};
+// The shop front is one floor over the pavement: it repeats along the street only.
+Design Day(const char* name, int height, void (*draw)(Canvas&), Tiling tiling = Tiling::Both) {
+    return {name, 512, height, false, tiling, draw};
 }
-Design Night(const char* name, int height, FacadeLayout (*layout)(), std::uint64_t seed) {
-    return {name, 512,          height,
-            true, Tiling::Both, [layout, seed](Canvas& c) { DrawNight(c, layout(), seed); }};
+Design Night(const char* name, int height, FacadeLayout (*layout)(), std::uint64_t seed,
+             Tiling tiling = Tiling::Both) {
+    return {name, 512,    height,
+            true, tiling, [layout, seed](Canvas& c) { DrawNight(c, layout(), seed); }};
 }
 
 }  // namespace
@@ -461,8 +463,8 @@ void AddFacadeDesigns(std::vector<Design>& out) {
     out.push_back(Night("FacadeApartmentNight", 512, ApartmentLayout, 1390));
     out.push_back(Day("FacadeWarehouse", 512, DrawWarehouse));
     out.push_back(Night("FacadeWarehouseNight", 512, WarehouseLayout, 1490));
-    out.push_back(Day("FacadeShop", 256, DrawShop));
-    out.push_back(Night("FacadeShopNight", 256, ShopLayout, 1590));
+    out.push_back(Day("FacadeShop", 256, DrawShop, Tiling::AlongU));
+    out.push_back(Night("FacadeShopNight", 256, ShopLayout, 1590, Tiling::AlongU));
 }
 
 }  // namespace texturegen
