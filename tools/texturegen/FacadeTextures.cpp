@@ -319,7 +319,7 @@ void DrawWarehouse(Canvas& canvas) {
     const Fbm streaks(1404, 24, 1, 4);
     const Fbm rust(1405, 3, 5);
     canvas.PaintField([&](double u, double v) {
-        const double s = std::clamp(streaks.At(u, v) + 0.2, 0.0, 1.0) * 0.22;
+        const double s = std::clamp(streaks.At(u, v) + 0.1, 0.0, 1.0) * 0.12;
         const double r = std::clamp(rust.At(u, v) * 2 - 0.5, 0.0, 1.0) * 0.35;
         return r > s ? Rgba{0.45, 0.25, 0.12, r} : Rgba{0.18, 0.17, 0.15, s};
     });

@@ -103,7 +103,7 @@ void DrawCrossing(Canvas& canvas) {
         const double column = std::fmod(u * 4, 1.0);
         if (column < 0.24 || column > 0.76) return Rgba{0, 0, 0, 0};
         const double w = wear.At(u, v) + 0.5 * fine.At(u, v);
-        const double a = std::clamp((w - 0.1) * 3, 0.0, 0.8);
+        const double a = std::clamp((w - 0.3) * 2.5, 0.0, 0.55);
         return Rgba{0.22, 0.22, 0.23, a};
     });
     Random random(106);
@@ -181,11 +181,11 @@ void DrawKerb(Canvas& canvas) {
     cairo_paint(cr);
     const Fbm cloud(302, 2, 5);
     canvas.Modulate([&](double u, double v) { return cloud.At(u, v); }, 0.08);
-    Speckle(canvas, random, 26000, 0.8, 2.6, [](Random& r) {
+    Speckle(canvas, random, 11000, 0.7, 2.0, [](Random& r) {
         const double kind = r.Unit();
-        if (kind < 0.45) return Rgba{0.12, 0.12, 0.13, r.Range(0.5, 0.9)};  // biotite
-        if (kind < 0.75) return Rgba{0.82, 0.81, 0.8, r.Range(0.4, 0.8)};   // quartz
-        return Rgba{0.68, 0.58, 0.55, r.Range(0.3, 0.6)};                   // feldspar
+        if (kind < 0.45) return Rgba{0.2, 0.2, 0.21, r.Range(0.3, 0.6)};     // biotite
+        if (kind < 0.75) return Rgba{0.72, 0.72, 0.71, r.Range(0.25, 0.5)};  // quartz
+        return Rgba{0.64, 0.57, 0.54, r.Range(0.2, 0.4)};                    // feldspar
     });
     const Fbm grime(303, 2, 4);
     canvas.PaintField([&](double u, double v) {
@@ -333,7 +333,7 @@ void DrawRock(Canvas& canvas) {
         const CellDistances c = blocks.At(u, v);
         const double ridge = 1 - std::abs(body.At(u, v));
         const double layer = std::sin((v + 0.15 * strata.At(u, v)) * 20 * 2 * M_PI) * 0.2;
-        return (std::min(c.second - c.nearest, 0.3) * 3 + ridge * 0.7 + layer) * 14;
+        return (std::min(c.second - c.nearest, 0.3) * 1.2 + ridge * 0.9 + layer) * 14;
     });
     canvas.PaintField([&](double u, double v) {
         const double b = body.At(u, v), s = strata.At(u, v);
@@ -346,7 +346,7 @@ void DrawRock(Canvas& canvas) {
     canvas.PaintField([&](double u, double v) {
         const CellDistances c = blocks.At(u, v);
         const double edge = c.second - c.nearest;
-        return Rgba{0.08, 0.08, 0.08, std::clamp(1 - edge * 25, 0.0, 1.0) * 0.7};
+        return Rgba{0.1, 0.1, 0.1, std::clamp(1 - edge * 30, 0.0, 1.0) * 0.4};
     });
     for (int i = 0; i < 40; ++i) {
         const double x = random.Unit() * canvas.Width(), y = random.Unit() * canvas.Height();
