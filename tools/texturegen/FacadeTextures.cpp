@@ -98,9 +98,9 @@ void DrawSill(cairo_t* cr, const Rect& o, const Rgb& colour, double dirt) {
     if (dirt > 0) {
         // Rain runs off the sill's ends and leaves streaks.
         for (double side : {o.x - 0.02, o.x + o.w - 0.12}) {
-            SetLinear(cr, 0, y, 0, y + 1.2,
+            SetLinear(cr, 0, y, 0, y + 0.7,
                       {{0, {0.2, 0.18, 0.15, dirt}}, {1, {0.2, 0.18, 0.15, 0}}});
-            cairo_rectangle(cr, side, y, 0.14, 1.2);
+            cairo_rectangle(cr, side + 0.02, y, 0.1, 0.7);
             cairo_fill(cr);
         }
     }
