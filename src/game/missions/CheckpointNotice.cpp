@@ -36,7 +36,7 @@ LONGHAUL_REGISTER_TYPE(CheckpointNotice) {
         .Field("deliveredKey", &CheckpointNotice::deliveredKey)
         .Operation(
             "Show",
-            +[](CheckpointNotice& n, int type) { n.Show(static_cast<CheckPointType>(type)); })
+            +[](CheckpointNotice& n, int kind) { n.Show(static_cast<CheckPointType>(kind)); })
         .Operation("Hide", &CheckpointNotice::Hide);
 }
 

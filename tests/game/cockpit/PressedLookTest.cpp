@@ -43,7 +43,7 @@ protected:
     void ExpectHeld() {
         EXPECT_TRUE(look->held);
         EXPECT_EQ(face->tint, PressedLook::kHeldTint);
-        EXPECT_EQ(faceRect->anchoredPosition, kFaceAt - Vec2{0.0f, PressedLook::kSink});
+        EXPECT_EQ(faceRect->anchoredPosition, (kFaceAt - Vec2(0.0f, PressedLook::kSink)));
     }
 
     PressedLook* look = nullptr;
