@@ -32,9 +32,16 @@ std::string DashBoard::SpeedText(float speed, Unit unit) {
     return std::to_string(whole) + " / " + (unit == Unit::Mph ? "Mph" : "Kmh");
 }
 
+float DashBoard::TachoAngle(float rpm, float maxRpm, float sweep) {
+    // A truck with no range in its data gets a needle that stays at rest.
+    if (!(maxRpm > 0.0f)) return 0.0f;
+    return std::clamp(rpm / maxRpm, 0.0f, 1.0f) * sweep;
+}
+
 void DashBoard::ReadVehicle(const platform::VehicleController& vehicle) {
     speedoMeterVelo = std::abs(vehicle.speed);
-    actualtachoMeterNeedleAngle = vehicle.engineRPM / kRpmPerTachoDegree + tachoMeterNeedleAngle;
+    actualtachoMeterNeedleAngle =
+        TachoAngle(vehicle.engineRPM, vehicle.maxRPM, tachoMeterSweep) + tachoMeterNeedleAngle;
     if (textGearPosition) textGearPosition->text = GearText(vehicle);
 }
 
@@ -65,6 +72,7 @@ LONGHAUL_REGISTER_TYPE(DashBoard) {
         .Field("imageSpeedAlert", &DashBoard::imageSpeedAlert)
         .Field("tachoMeterNeedle", &DashBoard::tachoMeterNeedle)
         .Field("tachoMeterNeedleAngle", &DashBoard::tachoMeterNeedleAngle)
+        .Field("tachoMeterSweep", &DashBoard::tachoMeterSweep)
         .Field("actualtachoMeterNeedleAngle", &DashBoard::actualtachoMeterNeedleAngle)
         .Field("textSpeedometer", &DashBoard::textSpeedometer)
         .Field("speedoMeterNeedle", &DashBoard::speedoMeterNeedle)

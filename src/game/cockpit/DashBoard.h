@@ -22,6 +22,7 @@ public:
     enum class Unit { Kmh = 0, Mph = 1 };
 
     static constexpr float kMinimumSpeedoMeterFactor = 0.5f;
+    // The cabin dials' fixed scale; the HUD's tachometer spans each engine's own range.
     static constexpr float kRpmPerTachoDegree = 50.0f;
     static constexpr platform::Color kOverLimitColor{1.0f, 0.0f, 0.0f, 1.0f};
     static constexpr platform::Color kWithinLimitColor{1.0f, 1.0f, 1.0f, 1.0f};
@@ -34,6 +35,7 @@ public:
     platform::Ref<platform::Image> imageSpeedAlert;
     platform::Ref<platform::Image> tachoMeterNeedle;
     float tachoMeterNeedleAngle = 0.0f;  // degrees at 0 rpm
+    float tachoMeterSweep = 240.0f;      // degrees from 0 rpm to the engine's max rpm
     float actualtachoMeterNeedleAngle = 0.0f;
     // Shown only when there is no speedometer needle.
     platform::Ref<platform::Text> textSpeedometer;
@@ -50,6 +52,8 @@ public:
     static std::string GearText(const platform::VehicleController& vehicle);
     // The speed rounded half to even, then the unit's name; the number stays in km/h.
     static std::string SpeedText(float speed, Unit unit);
+    // Degrees past the 0 rpm mark, held at the scale's end beyond the max rpm.
+    static float TachoAngle(float rpm, float maxRpm, float sweep);
 
 private:
     void ReadVehicle(const platform::VehicleController& vehicle);

@@ -6,14 +6,10 @@
 #include "platform/core/Device.h"
 #include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
-#include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
-#include "platform/ui/Image.h"
 #include "platform/vehicle/VehicleInputSettings.h"
 
 namespace game {
-
-void PedalButton::Start() { image = Owner().GetComponent<platform::Image>(); }
 
 bool PedalButton::KeyHeld() const {
     const auto held = [](const std::string& key) {
@@ -23,11 +19,8 @@ bool PedalButton::KeyHeld() const {
 }
 
 void PedalButton::Update() {
-    if (!platform::Device::IsPhone()) {
-        // A mouse on the picture would fight the keys, so the keys alone decide.
-        pressing = KeyHeld();
-        if (image) image->color = pressing ? kHeldColor : kReleasedColor;
-    }
+    // Phones have no keys; a desktop player may hold the key or click the pedal.
+    pressing = pointerHeld_ || (platform::Device::IsDesktop() && KeyHeld());
     // Game time, so a paused game leaves the pedal where it is.
     const float dt = platform::Time::DeltaTime();
     const float rate = pressing ? platform::VehicleInputSettings::sensitivity
@@ -36,13 +29,13 @@ void PedalButton::Update() {
 }
 
 void PedalButton::OnDisable() {
-    pressing = false;
+    pointerHeld_ = pressing = false;
     input = 0.0f;
 }
 
-void PedalButton::OnPointerDown(const platform::PointerEventData&) { pressing = true; }
+void PedalButton::OnPointerDown(const platform::PointerEventData&) { OnPress(true); }
 
-void PedalButton::OnPointerUp(const platform::PointerEventData&) { pressing = false; }
+void PedalButton::OnPointerUp(const platform::PointerEventData&) { OnPress(false); }
 
 LONGHAUL_REGISTER_TYPE(PedalButton) {
     type.Base<platform::Behaviour>()
@@ -50,7 +43,6 @@ LONGHAUL_REGISTER_TYPE(PedalButton) {
         .Field("alternateKeycode", &PedalButton::alternateKeycode)
         .Field("input", &PedalButton::input)
         .Field("pressing", &PedalButton::pressing)
-        .Field("image", &PedalButton::image)
         .Operation("OnPress", &PedalButton::OnPress)
         // The handlers read nothing of the event, so the console calls them without one.
         .Operation(

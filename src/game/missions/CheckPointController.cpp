@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "CheckpointNotice.h"
 #include "MissionController.h"
 #include "TruckCargoController.h"
 #include "game/core/Constants.h"
@@ -64,6 +65,7 @@ void CheckPointController::ReportStop() const {
     MissionController* missions = scene ? scene->SceneMissions() : nullptr;
     const std::string& job = MissionController::missionId;
     // The truck's own objects change before the scene's objects of the job.
+    CheckpointNotice::ShowFor(checkPointType);
     if (checkPointType == CheckPointType::start) {
         if (cargo) cargo->OnFirstCheckPoint(job);
         if (missions) missions->FirstCHeckPoint();

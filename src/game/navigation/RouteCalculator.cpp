@@ -123,6 +123,7 @@ void RouteCalculator::Draw(std::span<Waypoint* const> route) {
     platform::SceneObject& line = runtime->CreateObject("Route Line");
     MinimapLine::Attach(line, material, kLineWidth, points);
     routeLineObject = &line;
+    route_.assign(positions.rbegin(), positions.rend());
     if (platform::SceneObject* marker = destinationMapIcon.Get()) {
         marker->transform.SetPosition({positions.front().x, kMarkerHeight, positions.front().z});
         // The scene keeps it hidden until there is a destination to mark.
@@ -139,6 +140,12 @@ void RouteCalculator::RemoveLine() {
     platform::Runtime* runtime = platform::Runtime::Current();
     if (line && runtime) runtime->Destroy(*line);
     routeLineObject = nullptr;
+    route_.clear();
+}
+
+std::span<const platform::Vec3> RouteCalculator::Route() {
+    if (const RouteCalculator* self = instance.Get()) return self->route_;
+    return {};
 }
 
 namespace {

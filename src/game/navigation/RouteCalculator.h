@@ -55,6 +55,8 @@ public:
     static void DrawPath(std::span<Waypoint* const> route);
     // Removes the route line; the distance and the marker stay.
     static void HidePath();
+    // The drawn route's points from the start to the destination; empty with no line.
+    static std::span<const platform::Vec3> Route();
 
     static constexpr float kLineWidth = 10.0f;
     static constexpr float kLineHeight = -80.0f;
@@ -66,6 +68,7 @@ private:
     void Draw(std::span<Waypoint* const> route);
     void RemoveLine();
 
+    std::vector<platform::Vec3> route_;           // start first
     std::vector<platform::Ref<Waypoint>> nodes_;  // by id, which is the child order
     std::unordered_map<const Waypoint*, WaypointId> ids_;
     RoadGraph graph_;

@@ -49,16 +49,22 @@ protected:
 
 TEST_F(DashBoardTest, NeedlesTurnClockwiseFromTheirBaseAngles) {
     struct Case {
-        float rpm, tachoBase, tachoAngle;
+        float rpm, maxRpm, sweep, tachoBase, tachoAngle;
         float speed, factor, speedoBase, speedoAngle;
     };
     const Case cases[] = {
-        {3000, -30, 30, 0, 1, 0, 0},
-        {0, 15, 15, 40, 2, -120, -40},
-        {600, 0, 12, 100, 0.75f, -90, -15},
+        {1100, 2200, 240, -120, 0, 0, 1, 0, 0},          // half the range: straight up
+        {2200, 2200, 240, -120, 120, 40, 2, -120, -40},  // the scale's end
+        {0, 2200, 240, 15, 15, 100, 0.75f, -90, -15},
+        {1500, 3000, 180, 0, 90, 0, 1, 0, 0},       // another engine, another span
+        {2600, 2200, 240, -120, 120, 0, 1, 0, 0},   // past the limiter the needle waits
+        {-300, 2200, 240, -120, -120, 0, 1, 0, 0},  // spun backwards: at rest
+        {1500, 0, 240, -120, -120, 0, 1, 0, 0},     // no range in the data: at rest
     };
     for (const Case& c : cases) {
         truck->engineRPM = c.rpm;
+        truck->maxRPM = c.maxRpm;
+        dashboard->tachoMeterSweep = c.sweep;
         truck->speed = c.speed;
         dashboard->tachoMeterNeedleAngle = c.tachoBase;
         dashboard->speedoMeterFactor = c.factor;
@@ -159,6 +165,8 @@ TEST_F(DashBoardTest, WithoutATruckTheGaugesHoldTheirLastReading) {
     DashBoard::currentSpeedLimit = 70;
     truck->speed = 80;
     truck->engineRPM = 1500;
+    truck->maxRPM = 3000;
+    dashboard->tachoMeterSweep = 60;
     PhysicsStep();
     DriveState::truck = nullptr;
     dashboard->speedoMeterFactor = 0.1f;

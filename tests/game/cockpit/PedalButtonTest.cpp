@@ -1,4 +1,4 @@
-// The pedal: its ramp on game time, pointer presses on phones and keys on a desktop.
+// The pedal: its ramp on game time, pointer presses everywhere and keys on a desktop.
 #include <gtest/gtest.h>
 
 #include "CockpitFixture.h"
@@ -20,7 +20,7 @@ protected:
     PedalButtonTest() {
         platform::Device::State().kind = DeviceKind::Phone;
         platform::SceneObject& object = MakeRect("ButtonGas", {0, 0}, {120, 160});
-        image = &object.AddComponent<platform::Image>();
+        object.AddComponent<platform::Image>();
         pedal = &object.AddComponent<PedalButton>();
         pedal->keycode = "W";
         pedal->alternateKeycode = "Up";
@@ -28,7 +28,6 @@ protected:
     }
 
     PedalButton* pedal = nullptr;
-    platform::Image* image = nullptr;
 };
 
 TEST_F(PedalButtonTest, RampFollowsGameTime) {
@@ -104,20 +103,26 @@ TEST_F(PedalButtonTest, KeysPressThePedalOnlyOnADesktop) {
     }
 }
 
-TEST_F(PedalButtonTest, OnADesktopTouchDoesNothingAndThePictureShowsTheKey) {
+TEST_F(PedalButtonTest, OnADesktopTheMouseAndTheKeysBothPress) {
     platform::Device::State().kind = DeviceKind::Desktop;
     Pointer(PointerPhase::Down, kPedalAt);
-    EXPECT_FALSE(pedal->pressing);
-    EXPECT_FLOAT_EQ(pedal->input, 0.0f);
-    EXPECT_EQ(image->color, PedalButton::kReleasedColor);
+    Frame(5);
+    EXPECT_TRUE(pedal->pressing);
+    EXPECT_GT(pedal->input, 0.0f);
     Pointer(PointerPhase::Up, kPedalAt);
+    Frame();
+    EXPECT_FALSE(pedal->pressing);
 
+    // The key held and let go while the mouse holds the pedal: the mouse still holds it.
+    Pointer(PointerPhase::Down, kPedalAt);
     runtime->InputNow().PressKey("W");
     Frame();
-    EXPECT_EQ(image->color, PedalButton::kHeldColor);
     runtime->InputNow().ReleaseKey("W");
     Frame();
-    EXPECT_EQ(image->color, PedalButton::kReleasedColor);
+    EXPECT_TRUE(pedal->pressing);
+    Pointer(PointerPhase::Up, kPedalAt);
+    Frame();
+    EXPECT_FALSE(pedal->pressing);
 }
 
 TEST_F(PedalButtonTest, DisablingReleasesAndEmptiesThePedal) {

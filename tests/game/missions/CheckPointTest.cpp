@@ -7,13 +7,16 @@
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
 #include "game/missions/CheckPointController.h"
+#include "game/missions/CheckpointNotice.h"
 #include "game/missions/Mission.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "game/truck/FuelController.h"
+#include "game/ui/LocalizationManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/ui/Text.h"
 
 namespace game {
 namespace {
@@ -135,6 +138,33 @@ TEST_F(CheckPointTest, StandingInTheDeliveryVolumePaysOnce) {
 
 // Re-taking the job switches every checkpoint off, the delivery included, while the truck may
 // be inside it or just crossing its edge: that visit must not come back as a stop far away.
+TEST_F(CheckPointTest, EachStopShowsItsNoticeForAFewSecondsOfGameTime) {
+    auto& texts = runtime.CreateObject("Localization").AddComponent<LocalizationManager>();
+    texts.listOfTextNod.list = {{"CARGO_LOADED", "Loaded"}, {"CARGO_DELIVERED", "Delivered"}};
+    SceneObject& hud = runtime.CreateObject("CheckpointNotice");
+    SceneObject& banner = hud.CreateChild("Banner");
+    banner.SetActive(false);
+    auto& notice = hud.AddComponent<CheckpointNotice>();
+    notice.panel = &banner;
+    notice.label = &banner.AddComponent<platform::Text>();
+    Frames(1);
+
+    const auto stopAt = [&](platform::Vec3 at, int& reports, const char* text) {
+        Place(at);
+        for (int frame = 0; reports == 0 && frame < 600; ++frame) Frames(1);
+        ASSERT_EQ(reports, 1) << text;
+        EXPECT_TRUE(banner.ActiveSelf()) << text;
+        EXPECT_EQ(notice.label->text, text);
+        const double shown = platform::Time::GameTime();
+        while (platform::Time::GameTime() - shown < notice.showSeconds - 0.1) Frames(1);
+        EXPECT_TRUE(banner.ActiveSelf()) << text << " went before its time";
+        while (platform::Time::GameTime() - shown < notice.showSeconds + 0.1) Frames(1);
+        EXPECT_FALSE(banner.ActiveSelf()) << text << " stayed";
+    };
+    stopAt({0, 1, 0}, pickUp->stopsReported, "Loaded");
+    stopAt({0, 1, 50}, delivery->stopsReported, "Delivered");
+}
+
 TEST_F(CheckPointTest, ACheckPointSwitchedOffWithTheTruckInsideForgetsTheVisit) {
     struct Case {
         const char* name;

@@ -46,7 +46,10 @@ TEST_F(MinimapPrefab, TheRouteIsDrawnOverTheStreetsIntoThePanelsTarget) {
     const Camera& route = *cameras[1];
     const uint32_t minimapMask = Layers::Mask(Layers::NameToLayer("Minimap"));
     const uint32_t roadMask = Layers::Mask(Layers::NameToLayer("Road"));
-    EXPECT_EQ(streets.cullingMask, roadMask);
+    const uint32_t blockMask = Layers::Mask(Layers::NameToLayer("Building"));
+    // The streets and the blocks' roofs, nothing else of the world (trees and traffic cost
+    // frames on a software renderer).
+    EXPECT_EQ(streets.cullingMask, roadMask | blockMask);
     // The line lies below the streets: drawn with the streets it would be hidden by them.
     EXPECT_EQ(route.cullingMask, minimapMask);
     EXPECT_EQ(route.clearFlags, platform::CameraClearFlags::Depth);
@@ -55,7 +58,9 @@ TEST_F(MinimapPrefab, TheRouteIsDrawnOverTheStreetsIntoThePanelsTarget) {
 
     std::vector<std::string> shown;
     for (const platform::Image* image : minimap->GetComponentsInChildren<platform::Image>()) {
-        if (!image->sprite.empty()) shown.push_back(image->sprite);
+        if (!image->sprite.empty() && !image->sprite.starts_with("Textures/")) {
+            shown.push_back(image->sprite);
+        }
     }
     ASSERT_EQ(shown.size(), 1u);
     for (const Camera* camera : cameras) {
