@@ -20,6 +20,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTargetLibrary.h"
+#include "platform/render/Terrain.h"
 
 namespace platform {
 namespace {
@@ -73,6 +74,14 @@ namespace {
 
 float ShadowStrength(const GlRenderer::View& view) {
     return view.shadowLight ? std::clamp(view.shadowLight->shadowStrength, 0.0f, 1.0f) : 0.0f;
+}
+
+// Off the view's layers, a tree beyond its ground's tree distance, or out of `frustum`.
+bool Culled(const RendererEntry& e, const GlRenderer::View& view, const Frustum& frustum) {
+    if (!view.camera->DrawsLayer(e.layer)) return true;
+    if (e.terrain && glm::length(e.worldBounds.Center() - view.position) > e.terrain->treeDistance)
+        return true;
+    return !frustum.Intersects(e.worldBounds);
 }
 
 }  // namespace
@@ -228,17 +237,20 @@ void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int h
     view.height =
         std::max(1, static_cast<int>(std::lround(camera.rect.w * static_cast<float>(height))));
     view.viewMatrix = camera.ViewMatrix();
+    // Distance fog belongs to a view from within the scene; a map seen from straight above
+    // (orthographic) would only be washed out by it.
+    view.fog = settings.fog && !camera.orthographic ? static_cast<int>(settings.fogMode) : 0;
+    // Past a linear fog's end everything is fog colour: nothing there needs drawing.
+    const bool fogEnds = options.fogCulling && view.fog == static_cast<int>(FogMode::Linear);
     view.projection =
-        camera.ProjectionMatrix(static_cast<float>(view.width) / static_cast<float>(view.height));
+        camera.ProjectionMatrix(static_cast<float>(view.width) / static_cast<float>(view.height),
+                                fogEnds ? settings.fogEndDistance : camera.farClipPlane);
     view.viewProj = view.projection * view.viewMatrix;
     view.position = camera.GetTransform().Position();
     view.forward = camera.GetTransform().Forward();
     view.frustum = Frustum(view.viewProj);
     view.settings = &settings;
     view.id = ++viewCount_;
-    // Distance fog belongs to a view from within the scene; a map seen from straight above
-    // (orthographic) would only be washed out by it.
-    view.fog = settings.fog && !camera.orthographic ? static_cast<int>(settings.fogMode) : 0;
     SetupLights(view);
     view.shadows = DrawShadowMap(view);
 
@@ -329,6 +341,26 @@ bool GlRenderer::DrawShadowMap(View& view) {
     const float radius = distance * 0.5f;
     view.shadowMatrix = GlShadowMap::LightViewProj(view.position + view.forward * radius, radius,
                                                    view.shadowLight->Direction());
+    // Casters on layers the camera leaves out cast no shadow in its view.
+    const bool byLayer = options.skipEmptyShadowPasses;
+    const Camera& camera = *view.camera;
+    Frustum lightFrustum(view.shadowMatrix);
+    std::vector<const StaticBatch*> batches;
+    for (const StaticBatch* b : batcher_.Batches()) {
+        if (!b->castShadows || (byLayer && !camera.DrawsLayer(b->layer))) continue;
+        if (lightFrustum.Intersects(b->bounds)) batches.push_back(b);
+    }
+    std::vector<DrawRef> refs;
+    for (const RendererEntry& e : frame_.dynamics) {
+        if (!e.renderer->castShadows) continue;
+        if (byLayer ? Culled(e, view, lightFrustum) : !lightFrustum.Intersects(e.worldBounds))
+            continue;
+        for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
+            const Material* m = e.renderer->MaterialFor(s);
+            if (m && !m->IsTransparent()) refs.push_back({e.mesh, s, m, &e.model, false, 0});
+        }
+    }
+    if (options.skipEmptyShadowPasses && batches.empty() && refs.empty()) return false;
     shadowMap_.Begin(preset.shadowResolution);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -339,19 +371,7 @@ bool GlRenderer::DrawShadowMap(View& view) {
     depth_->Use();
     depth_->Set("uViewProj", view.shadowMatrix);
     depth_->Set("uTexTransform", Vec4(1, 1, 0, 0));
-    Frustum lightFrustum(view.shadowMatrix);
-    for (const StaticBatch* b : batcher_.Batches()) {
-        if (!b->castShadows || !lightFrustum.Intersects(b->bounds)) continue;
-        DrawBatch(*b);
-    }
-    std::vector<DrawRef> refs;
-    for (const RendererEntry& e : frame_.dynamics) {
-        if (!e.renderer->castShadows || !lightFrustum.Intersects(e.worldBounds)) continue;
-        for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
-            const Material* m = e.renderer->MaterialFor(s);
-            if (m && !m->IsTransparent()) refs.push_back({e.mesh, s, m, &e.model, false, 0});
-        }
-    }
+    for (const StaticBatch* b : batches) DrawBatch(*b);
     DrawRefs(view, refs, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
@@ -493,7 +513,7 @@ void GlRenderer::DrawOpaque(View& view) {
     }
     std::vector<DrawRef> refs;
     for (const RendererEntry& e : frame_.dynamics) {
-        if (!camera.DrawsLayer(e.layer) || !view.frustum.Intersects(e.worldBounds)) continue;
+        if (Culled(e, view, view.frustum)) continue;
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
             if (m && !m->IsTransparent() && !Shaders::IsSky(m->Kind())) {
@@ -638,7 +658,7 @@ void GlRenderer::DrawLines(View& view) {
 void GlRenderer::DrawTransparent(View& view) {
     std::vector<DrawRef> refs;
     for (const RendererEntry& e : frame_.dynamics) {
-        if (!view.camera->DrawsLayer(e.layer) || !view.frustum.Intersects(e.worldBounds)) continue;
+        if (Culled(e, view, view.frustum)) continue;
         float distance = glm::length(e.worldBounds.Center() - view.position);
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
