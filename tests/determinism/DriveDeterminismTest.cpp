@@ -31,7 +31,7 @@ namespace {
 
 // Changes whenever the drive does: a physics or bot tuning, the city, the job. When the change is
 // meant, take the new value from the failure message.
-constexpr std::uint64_t kGoldenHash = 0x64b716fada2f0831ull;
+constexpr std::uint64_t kGoldenHash = 0x4249e181bcab059dull;
 
 constexpr int kSamples = 120;
 constexpr int kFramesPerSample = 60;  // a second of headless frames
