@@ -15,6 +15,7 @@
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
 #include "platform/core/Runtime.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/settings/MemorySettingsStore.h"
 
 namespace game {
@@ -68,6 +69,19 @@ void BM_BotDrivingJob(benchmark::State& state) {
     state.counters["jobs_paid"] = demo.jobsPaid;
 }
 
+// The same drive with every fixed collider its own Bullet object, as before scenery was merged
+// per cell: the reference for the merge's gain.
+void BM_BotDrivingJobUnmergedScenery(benchmark::State& state) {
+    platform::PhysicsWorld::mergeStaticScenery = false;
+    HeadlessRun run;
+    AutoDriveDemo& demo = AutoDriveDemo::Create(run.runtime);
+    const bool opened = run.OpenDrivingScene();
+    platform::PhysicsWorld::mergeStaticScenery = true;
+    if (!opened) return state.SkipWithError("the driving scene did not load");
+    Measure(state, run);
+    state.counters["jobs_paid"] = demo.jobsPaid;
+}
+
 // The same drive with the truck's own systems switched off once the scene is up: the fuel and
 // the cabin stop, and the speed zones and gas stations leave the physics world.
 void SwitchOffTruckSystems(platform::Runtime& runtime) {
@@ -117,6 +131,7 @@ void BM_CityAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BotDrivingJob)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotDrivingJobUnmergedScenery)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotDrivingJobWithoutTruckSystems)
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
@@ -136,7 +151,8 @@ void PrintSummary(const bench::BenchTimes& times) {
     std::printf("  bot driving %s: %.1f game s per real s (%.3f ms a frame)\n", kJob,
                 gameSecondsPerIteration / *driving, *driving / kFramesPerIteration * 1e3);
     for (const char* reference :
-         {"BM_BotDrivingJobWithoutTruckSystems", "BM_TruckParked", "BM_CityAlone"}) {
+         {"BM_BotDrivingJobUnmergedScenery", "BM_BotDrivingJobWithoutTruckSystems",
+          "BM_TruckParked", "BM_CityAlone"}) {
         const std::optional<double> other = times.Seconds(reference, bench::Clock::Real);
         const std::optional<double> ratio =
             times.Ratio("BM_BotDrivingJob", reference, bench::Clock::Real);

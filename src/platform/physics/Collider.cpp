@@ -12,6 +12,7 @@
 #include "CollisionGroups.h"
 #include "PhysicsWorld.h"
 #include "RigidBody.h"
+#include "StaticScenery.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 
@@ -62,12 +63,19 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
     shape_ = isTrigger || IsMover() ? MakeShape(scale) : MakeSceneryShape(scale);
     if (!shape_) return;
     world_ = &world;
+    ShapePose(syncedPosition_, syncedRotation_);
+    const btTransform pose = ToBt(syncedPosition_, syncedRotation_);
+    if (!isTrigger && !IsMover() && PhysicsWorld::mergeStaticScenery &&
+        StaticScenery::Fits(*shape_, pose)) {
+        mergedInto_ = &world.Scenery();
+        mergedInto_->Add(*this, std::move(shape_), pose);
+        return;
+    }
     standalone_ = std::make_unique<btCollisionObject>();
     standalone_->setCollisionShape(shape_.get());
     standalone_->setUserPointer(this);
     standalone_->setUserIndex(static_cast<int>(PhysicsObjectKind::Collider));
-    ShapePose(syncedPosition_, syncedRotation_);
-    standalone_->setWorldTransform(ToBt(syncedPosition_, syncedRotation_));
+    standalone_->setWorldTransform(pose);
 
     using namespace CollisionGroup;
     int group = kStatic;
@@ -97,6 +105,8 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
 }
 
 void Collider::DropStandalone() {
+    if (mergedInto_) mergedInto_->Remove(*this);
+    mergedInto_ = nullptr;
     if (standalone_ && home_) home_->removeCollisionObject(standalone_.get());
     home_ = nullptr;
     standalone_.reset();

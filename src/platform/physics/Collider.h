@@ -16,6 +16,7 @@ namespace platform {
 
 class PhysicsWorld;
 class RigidBody;
+class StaticScenery;
 
 class Collider : public Component {
 public:
@@ -46,7 +47,8 @@ public:
     // ---- used by the physics world
     // World pose of the shape: the object's rotation, its position moved by `center`.
     void ShapePose(Vec3& position, Quat& rotation) const;
-    // Makes this collider its own Bullet object (scenery, trigger or mover).
+    // Makes this collider its own Bullet object (trigger, mover, or scenery too wide to merge
+    // or while merging is off) or a part of the world's merged scenery.
     void MakeStandalone(PhysicsWorld& world);
     void DropStandalone();
     btCollisionObject* StandaloneObject() const { return standalone_.get(); }
@@ -62,6 +64,7 @@ private:
     const RigidBody* partOf_ = nullptr;
     std::unique_ptr<btCollisionShape> shape_;
     std::unique_ptr<btCollisionObject> standalone_;
+    StaticScenery* mergedInto_ = nullptr;
     Vec3 syncedPosition_{0, 0, 0};
     Quat syncedRotation_{1, 0, 0, 0};
 };

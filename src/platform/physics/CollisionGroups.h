@@ -13,6 +13,6 @@ constexpr int kQuery = 16;
 }  // namespace CollisionGroup
 
 // Stored as the user index of every Bullet object the runtime makes.
-enum class PhysicsObjectKind { Collider = 1, Body = 2 };
+enum class PhysicsObjectKind { Collider = 1, Body = 2, Merged = 3 };
 
 }  // namespace platform

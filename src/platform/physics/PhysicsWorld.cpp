@@ -11,6 +11,7 @@
 #include "Collider.h"
 #include "QueryCallbacks.h"
 #include "RigidBody.h"
+#include "StaticScenery.h"
 #include "TriggerTracker.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
@@ -18,6 +19,7 @@
 namespace platform {
 
 bool PhysicsWorld::queriesHitTriggers = true;
+bool PhysicsWorld::mergeStaticScenery = true;
 
 PhysicsWorld::PhysicsWorld()
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
@@ -29,7 +31,8 @@ PhysicsWorld::PhysicsWorld()
       fixedVolumesBroadphase_(std::make_unique<btDbvtBroadphase>()),
       fixedVolumes_(std::make_unique<btCollisionWorld>(
           dispatcher_.get(), fixedVolumesBroadphase_.get(), configuration_.get())),
-      triggers_(std::make_unique<TriggerTracker>()) {
+      triggers_(std::make_unique<TriggerTracker>()),
+      scenery_(std::make_unique<StaticScenery>(*world_)) {
     world_->setGravity(btVector3(0, -9.81f, 0));
     // Scenery never moves by itself; its bounds are refreshed only when it is moved.
     world_->setForceUpdateAllAabbs(false);
@@ -98,6 +101,7 @@ void PhysicsWorld::Flush() {
         if (c->isTrigger) triggers_->AddVolume(*c);
         if (c->IsMover()) triggers_->AddMover(*c);
     }
+    scenery_->Rebuild();
     for (RigidBody* body : bodies_) body->Refresh(*this);
     for (CharacterJoint* joint : joints_) joint->Connect(*this);
 }
@@ -170,7 +174,8 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
 
 // The console reaches the shared query setting through the reflected type.
 LONGHAUL_REGISTER_TYPE(PhysicsWorld) {
-    type.Static("queriesHitTriggers", &PhysicsWorld::queriesHitTriggers);
+    type.Static("queriesHitTriggers", &PhysicsWorld::queriesHitTriggers)
+        .Static("mergeStaticScenery", &PhysicsWorld::mergeStaticScenery);
 }
 
 }  // namespace platform

@@ -24,6 +24,7 @@ namespace platform {
 class CharacterJoint;
 class Collider;
 class RigidBody;
+class StaticScenery;
 class TriggerTracker;
 
 struct RaycastHit {
@@ -45,6 +46,9 @@ public:
 
     // Whether ray and sphere casts report trigger volumes; one setting for every query.
     static bool queriesHitTriggers;
+    // Whether fixed scenery is merged per cell (StaticScenery); off, each collider is an
+    // object of its own, the reference the benchmark compares with. Read as colliders enter.
+    static bool mergeStaticScenery;
 
     Vec3 Gravity() const;
     void SetGravity(Vec3 gravity);
@@ -69,6 +73,7 @@ public:
     // step walks all its objects, so a city of fixed zones costs nothing while nothing moves
     // near them. Queries that hit triggers look here too.
     btCollisionWorld& FixedVolumes() { return *fixedVolumes_; }
+    StaticScenery& Scenery() { return *scenery_; }
     void Enlist(Collider& collider);
     void Withdraw(Collider& collider);
     void Enlist(RigidBody& body);
@@ -89,6 +94,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> fixedVolumesBroadphase_;
     std::unique_ptr<btCollisionWorld> fixedVolumes_;
     std::unique_ptr<TriggerTracker> triggers_;
+    std::unique_ptr<StaticScenery> scenery_;
 
     std::vector<Ref<Collider>> pendingColliders_;
     std::vector<RigidBody*> bodies_;       // enabled bodies, in the order they came

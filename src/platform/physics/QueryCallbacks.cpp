@@ -6,6 +6,7 @@
 #include "Collider.h"
 #include "CollisionGroups.h"
 #include "RigidBody.h"
+#include "StaticScenery.h"
 #include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
 
@@ -18,6 +19,9 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
     }
     if (object->getUserIndex() == static_cast<int>(PhysicsObjectKind::Body)) {
         return static_cast<RigidBody*>(object->getUserPointer())->PartAt(childIndex);
+    }
+    if (object->getUserIndex() == static_cast<int>(PhysicsObjectKind::Merged)) {
+        return static_cast<const MergedLookup*>(object->getUserPointer())->At(childIndex);
     }
     return nullptr;
 }

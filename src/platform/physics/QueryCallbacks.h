@@ -11,7 +11,8 @@ namespace platform {
 
 class Collider;
 
-// The collider behind a Bullet object; `childIndex` picks the part of a body's compound.
+// The collider behind a Bullet object; `childIndex` picks the part of a body's compound or
+// the child or triangle of merged scenery.
 Collider* ColliderOf(const btCollisionObject* object, int childIndex);
 
 // What a query may report: colliders on the mask's layers, trigger volumes only when asked,

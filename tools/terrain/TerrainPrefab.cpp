@@ -1,0 +1,236 @@
+// Assembles the prefab: the Terrain component on the root, the ground chunks with their
+// colliders, the lake's water, the border walls and the vegetation per chunk.
+#include "TerrainPrefab.h"
+
+#include <array>
+#include <string_view>
+
+#include "PrefabObject.h"
+#include "TerrainChunks.h"
+#include "TerrainVegetation.h"
+
+namespace game::terrain {
+namespace {
+
+using prefab::Json;
+using prefab::PrefabObject;
+constexpr prefab::PrefabNumbers kNumbers = prefab::PrefabNumbers::Centimetres();
+
+Json Material(std::string_view texture, std::array<float, 3> tint, float tileMetres) {
+    return {{"shader", "Legacy Shaders/Diffuse"},
+            {"color", {tint[0], tint[1], tint[2], 1}},
+            {"mainTexture", texture},
+            {"textureScale", {1 / tileMetres, 1 / tileMetres}}};
+}
+
+// In the order of `Ground`.
+Json GroundMaterial(Ground cover) {
+    switch (cover) {
+        case Ground::Grass: return Material("Textures/World/Grass", {0.52f, 0.7f, 0.36f}, 8);
+        case Ground::Dirt: return Material("Textures/World/Dirt", {0.62f, 0.52f, 0.38f}, 8);
+        case Ground::Rock: return Material("Textures/World/Rock", {0.58f, 0.56f, 0.53f}, 16);
+        case Ground::Sand: return Material("Textures/World/Sand", {0.9f, 0.83f, 0.62f}, 8);
+    }
+    return nullptr;
+}
+
+std::string ChunkName(std::string_view kind, int column, int row) {
+    return std::string(kind) + "_" + std::to_string(column) + "_" + std::to_string(row);
+}
+
+Json Rounded(float value, float steps) {
+    const float r = std::round(value * steps) / steps;
+    if (r == std::floor(r)) return static_cast<long long>(r);
+    return r;
+}
+
+// The chunk's render mesh: positions and uvs in metres, normals to a thousandth.
+std::string MeshText(const Chunk& chunk, std::vector<std::uint32_t>& indices, Json& subMeshes) {
+    Json positions = Json::array(), normals = Json::array(), uvs = Json::array();
+    for (std::size_t i = 0; i < chunk.positions.size(); ++i) {
+        const glm::vec3 p = chunk.positions[i], n = chunk.normals[i];
+        for (float v : {p.x, p.y, p.z}) positions.push_back(Rounded(v, 100));
+        for (float v : {n.x, n.y, n.z}) normals.push_back(Rounded(v, 1000));
+        for (float v : {p.x, p.z}) uvs.push_back(Rounded(v, 100));
+    }
+    for (const auto& list : chunk.trianglesByCover) {
+        if (list.empty()) continue;
+        subMeshes.push_back({indices.size(), list.size()});
+        indices.insert(indices.end(), list.begin(), list.end());
+    }
+    Json mesh;
+    mesh["positions"] = std::move(positions);
+    mesh["normals"] = std::move(normals);
+    mesh["uvs"] = std::move(uvs);
+    mesh["indices"] = indices;
+    mesh["subMeshes"] = subMeshes;
+    return mesh.dump() + "\n";
+}
+
+Json ChunkObject(const Chunk& chunk, const std::string& meshName,
+                 const std::vector<std::uint32_t>& indices) {
+    Json materials = Json::array();
+    for (std::size_t cover = 0; cover < chunk.trianglesByCover.size(); ++cover) {
+        if (!chunk.trianglesByCover[cover].empty())
+            materials.push_back(GroundMaterial(static_cast<Ground>(cover)));
+    }
+    Json vertices = Json::array();
+    for (const glm::vec3& p : chunk.positions) vertices.push_back(kNumbers.Of(p));
+    Json object = PrefabObject::Named(meshName, "Terrain");
+    object["components"] = Json::array({
+        {{"type", "MeshFilter"}, {"fields", {{"mesh", meshName}}}},
+        {{"type", "MeshRenderer"},
+         {"fields", {{"isStatic", true}, {"materials", materials}, {"castShadows", false}}}},
+        {{"type", "MeshCollider"}, {"fields", {{"vertices", vertices}, {"triangles", indices}}}},
+    });
+    return object;
+}
+
+Json Lake() {
+    const float across = TerrainShape::kLakeRadius * 2.6f / 10;  // the plane is 10 m wide
+    return PrefabObject::Mesh(
+        {.name = "Lake",
+         .layer = "Water",
+         .mesh = "Plane",
+         .position = {TerrainShape::kLakeCentre.x, TerrainShape::kWaterLevel,
+                      TerrainShape::kLakeCentre.y},
+         .scale = {across, 1, across},
+         .material = Material("Textures/World/Water", {0.55f, 0.75f, 0.8f}, 16),
+         .isStatic = true,
+         .castShadows = false},
+        kNumbers);
+}
+
+// Invisible walls just inside the rim's outer edge.
+Json Border() {
+    Json border = PrefabObject::Group("Border");
+    const float h = TerrainShape::kHalfSize;
+    struct Wall {
+        const char* name;
+        glm::vec3 centre, size;
+    };
+    for (const Wall& w : {Wall{"WallEast", {h, 200, 0}, {10, 800, 2 * h}},
+                          Wall{"WallWest", {-h, 200, 0}, {10, 800, 2 * h}},
+                          Wall{"WallNorth", {0, 200, h}, {2 * h, 800, 10}},
+                          Wall{"WallSouth", {0, 200, -h}, {2 * h, 800, 10}}}) {
+        Json wall = PrefabObject::Named(w.name);
+        wall["transform"] = PrefabObject::Transform(kNumbers, w.centre);
+        wall["components"] =
+            Json::array({{{"type", "BoxCollider"}, {"fields", {{"size", kNumbers.Of(w.size)}}}}});
+        PrefabObject::AddChild(border, std::move(wall));
+    }
+    return border;
+}
+
+Json Part(std::string_view name, std::string_view mesh, glm::vec3 position, glm::vec3 euler,
+          glm::vec3 scale, const Json& material) {
+    return PrefabObject::Mesh({.name = name,
+                               .layer = "Vegetation",
+                               .mesh = mesh,
+                               .position = position,
+                               .euler = euler,
+                               .scale = scale,
+                               .material = material,
+                               .isStatic = true},
+                              kNumbers);
+}
+
+// A trunk and layered crowns; sizes in metres at size 1.
+void AddTree(Json& group, const Tree& tree) {
+    static const Json bark = Material("Textures/World/TreeBark", {0.45f, 0.36f, 0.28f}, 2);
+    static const Json leaves = Material("Textures/World/Leaves", {0.36f, 0.56f, 0.26f}, 4);
+    static const Json dark = Material("Textures/World/LeavesDark", {0.2f, 0.4f, 0.24f}, 4);
+    static const Json birch = Material("Textures/World/Leaves", {0.55f, 0.7f, 0.3f}, 4);
+    const float s = tree.size;
+    const glm::vec3 f = tree.foot;
+    const glm::vec3 turn(0, tree.turn, 0);
+    auto at = [&](float up) { return f + glm::vec3(0, up * s, 0); };
+    switch (tree.species) {
+        case Species::Broadleaf:
+            PrefabObject::AddChild(
+                group, Part("Trunk", "Cylinder", at(2), turn, glm::vec3(0.6f, 2, 0.6f) * s, bark));
+            PrefabObject::AddChild(group, Part("Crown", "Sphere", at(5.5f), turn,
+                                               glm::vec3(6.5f, 4.6f, 6) * s, leaves));
+            PrefabObject::AddChild(group, Part("Crown", "Sphere", at(7.8f), turn,
+                                               glm::vec3(4.6f, 3.6f, 4.4f) * s, leaves));
+            break;
+        case Species::Pine:
+            PrefabObject::AddChild(group, Part("Trunk", "Cylinder", at(2.5f), turn,
+                                               glm::vec3(0.45f, 2.5f, 0.45f) * s, bark));
+            PrefabObject::AddChild(group, Part("Crown", "Sphere", at(4.5f), turn,
+                                               glm::vec3(4.4f, 3.4f, 4.4f) * s, dark));
+            PrefabObject::AddChild(
+                group, Part("Crown", "Sphere", at(7), turn, glm::vec3(3.2f, 3, 3.2f) * s, dark));
+            PrefabObject::AddChild(group, Part("Crown", "Sphere", at(9.2f), turn,
+                                               glm::vec3(1.8f, 2.6f, 1.8f) * s, dark));
+            break;
+        case Species::Birch:
+            PrefabObject::AddChild(group, Part("Trunk", "Cylinder", at(3), turn,
+                                               glm::vec3(0.32f, 3, 0.32f) * s, bark));
+            PrefabObject::AddChild(
+                group, Part("Crown", "Sphere", at(6.2f), turn, glm::vec3(3, 5, 3) * s, birch));
+            PrefabObject::AddChild(
+                group, Part("Crown", "Sphere", at(8.6f), turn, glm::vec3(2, 2.6f, 2) * s, birch));
+            break;
+    }
+}
+
+std::string PrefabText(const Json& root) {
+    // One child a line, like the other generated worlds, so a change diffs to its objects.
+    Json head = root;
+    head.erase("children");
+    std::string text = head.dump();
+    text.pop_back();
+    text += ", \"children\": [\n";
+    const Json& children = root["children"];
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        text += "  " + children[i].dump() + (i + 1 < children.size() ? ",\n" : "\n");
+    }
+    return text + "]}\n";
+}
+
+}  // namespace
+
+TerrainFiles TerrainPrefab::Generate() {
+    TerrainFiles files;
+    Json root = PrefabObject::Named("Terrain", "Terrain");
+    root["components"] = Json::array(
+        {{{"type", "Terrain"},
+          {"fields",
+           {{"basemapDistance", 1200}, {"treeDistance", 1400}, {"treeBillboardDistance", 120}}}}});
+    root["children"] = Json::array();
+    for (const Chunk& chunk : TerrainChunks::Build()) {
+        const std::string name = ChunkName("Terrain", chunk.column, chunk.row);
+        std::vector<std::uint32_t> indices;
+        Json subMeshes = Json::array();
+        files.meshes.emplace_back(name, MeshText(chunk, indices, subMeshes));
+        PrefabObject::AddChild(root, ChunkObject(chunk, name, indices));
+    }
+    PrefabObject::AddChild(root, Lake());
+    PrefabObject::AddChild(root, Border());
+
+    const Vegetation vegetation = TerrainVegetation::Scatter();
+    std::vector<Json> groups;
+    for (int row = 0; row < kChunksPerSide; ++row) {
+        for (int column = 0; column < kChunksPerSide; ++column)
+            groups.push_back(
+                PrefabObject::Group(ChunkName("Vegetation", column, row), "Vegetation"));
+    }
+    auto groupAt = [&](glm::vec3 p) -> Json& {
+        return groups[static_cast<std::size_t>(TerrainVegetation::ChunkOf(p.z) * kChunksPerSide +
+                                               TerrainVegetation::ChunkOf(p.x))];
+    };
+    for (const Tree& tree : vegetation.trees) AddTree(groupAt(tree.foot), tree);
+    static const Json stone = Material("Textures/World/Rock", {0.6f, 0.58f, 0.55f}, 4);
+    for (const Rock& rock : vegetation.rocks) {
+        PrefabObject::AddChild(groupAt(rock.centre),
+                               Part("Rock", "Sphere", rock.centre, rock.euler, rock.scale, stone));
+    }
+    for (Json& group : groups) {
+        if (!group["children"].empty()) PrefabObject::AddChild(root, std::move(group));
+    }
+    files.prefab = PrefabText(root);
+    return files;
+}
+
+}  // namespace game::terrain

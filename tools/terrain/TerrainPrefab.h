@@ -1,0 +1,21 @@
+// The terrain prefab and its chunk meshes as the text of the files the generator writes.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game::terrain {
+
+struct TerrainFiles {
+    std::string prefab;  // World/Terrain.json
+    // Meshes/<name>.json: the name and the text.
+    std::vector<std::pair<std::string, std::string>> meshes;
+};
+
+class TerrainPrefab {
+public:
+    static TerrainFiles Generate();
+};
+
+}  // namespace game::terrain
