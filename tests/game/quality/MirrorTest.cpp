@@ -30,9 +30,11 @@ struct Mirror {
     explicit Mirror(platform::Runtime& runtime) {
         platform::SceneObject& glass = runtime.CreateObject("MirrorGlass");
         renderer = &glass.AddComponent<platform::MeshRenderer>();
+        // Built in steps: GCC 12 takes the one-line concatenation for an out-of-bounds copy.
+        std::string liveName(Constants::MATERIAL_DYNAMIC_MIRROR);
+        liveName += " (Left)";
         renderer->materials = {Named("MirrorFrame", platform::Shaders::kStandard),
-                               Named(std::string(Constants::MATERIAL_DYNAMIC_MIRROR) + " (Left)",
-                                     platform::Shaders::kUnlit)};
+                               Named(liveName, platform::Shaders::kUnlit)};
         object = &runtime.CreateObject("MirrorCamera");
         camera = &object->AddComponent<platform::Camera>();
         camera->targetTexture = "RearMirror";
