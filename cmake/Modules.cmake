@@ -21,6 +21,7 @@ set(LONGHAUL_MODULES
   game/truck
   game/cockpit
   game/scene
+  game/quality
   game/missions
   game/store
   game/workshop

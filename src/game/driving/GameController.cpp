@@ -18,6 +18,7 @@
 #include "game/truck/GasPumpController.h"
 #include "game/truck/PanelSpeedingTicketController.h"
 #include "game/truck/TriggerSpeedLimit.h"
+#include "game/ui/GamePause.h"
 #include "game/ui/LoadScene.h"
 #include "game/ui/LocalizationManager.h"
 #include "game/ui/MessageDialogCreator.h"
@@ -81,16 +82,6 @@ std::string TruckObjectName(VehicleType model) {
 }
 
 std::string Localised(const char* key) { return LocalizationManager::GetText(key); }
-
-void Resume() {
-    Time::SetTimeScale(Constants::DEFAUL_TIME_SCALE);
-    AudioSettings::volume = 1.0f;
-}
-
-void Pause() {
-    Time::SetTimeScale(0.0f);
-    AudioSettings::volume = 0.0f;
-}
 
 }  // namespace
 
@@ -243,7 +234,7 @@ void GameController::UpdateTraveledDistance() {
 }
 
 void GameController::ShowPanelJobList() {
-    Pause();
+    GamePause::Pause();
     SetActive(panelJobList, true);
     SetActive(panelHud, false);
     SetActive(panelJobCompleted, false);
@@ -273,7 +264,7 @@ void GameController::OnOutOfGas() {
 void GameController::OnButtonGoToJobListClicked() { ShowPanelJobList(); }
 
 void GameController::OnButtonCloseJobListClicked() {
-    Resume();
+    GamePause::Resume();
     SetActive(panelJobList, false);
     SetActive(panelHud, true);
     SetActive(panelJobCompleted, false);
@@ -333,7 +324,7 @@ void GameController::HoldJobListPaused() { StartRoutine(PauseAfterDialog()); }
 // later in the frame to stick.
 platform::Routine GameController::PauseAfterDialog() {
     co_await platform::WaitForEndOfFrame();
-    Pause();
+    GamePause::Pause();
 }
 
 void GameController::OnButtonGoToStoreClicked() {
@@ -392,14 +383,14 @@ void GameController::SetTruckHeld(bool held) const {
 }
 
 void GameController::OnPanelOverSpeedAlertClicked() {
-    Pause();
+    GamePause::Pause();
     SetActive(panelHud, false);
     SetOwnerActive(panelSpeedingTicketController, true);
     SetActive(panelOverSpeedAlert, false);
 }
 
 void GameController::OnButtonClosePanelOverSpeedTicket() {
-    Resume();
+    GamePause::Resume();
     SetActive(panelHud, true);
     SetOwnerActive(panelSpeedingTicketController, false);
 }

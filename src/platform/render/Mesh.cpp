@@ -109,4 +109,12 @@ void Mesh::Append(const Mesh& other, const Mat4& matrix) {
     }
 }
 
+Mesh Mesh::Combine(const std::vector<CombineInstance>& instances) {
+    Mesh combined;
+    for (const CombineInstance& instance : instances) {
+        if (instance.mesh) combined.Append(*instance.mesh, instance.matrix);
+    }
+    return combined;
+}
+
 }  // namespace platform

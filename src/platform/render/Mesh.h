@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Bounds.h"
@@ -12,6 +13,14 @@ namespace platform {
 struct SubMesh {
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+};
+
+class Mesh;
+
+// One mesh of a combination, carried into the combined mesh's space by `matrix`.
+struct CombineInstance {
+    std::shared_ptr<const Mesh> mesh;
+    Mat4 matrix{1.0f};
 };
 
 class Mesh {
@@ -44,6 +53,9 @@ public:
     bool IsValid() const;
     // Appends `other` carried by `matrix`, merged into this mesh's index list.
     void Append(const Mesh& other, const Mat4& matrix);
+    // A new mesh of every instance in order, all in one sub-mesh; instances without a mesh
+    // are skipped.
+    static Mesh Combine(const std::vector<CombineInstance>& instances);
 
 private:
     uint64_t id_;

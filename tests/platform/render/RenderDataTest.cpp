@@ -120,6 +120,26 @@ TEST_F(RenderDataTest, MeshAppendCarriesGeometryAndKeepsMirroredFacesFront) {
     }
 }
 
+TEST_F(RenderDataTest, MeshCombineJoinsSubMeshesInOrderAndSkipsMissingMeshes) {
+    auto twoParts = std::make_shared<Mesh>(MeshPrimitives::Cube());
+    twoParts->subMeshes = {{0, 18}, {18, 18}};
+    auto cube = std::make_shared<const Mesh>(MeshPrimitives::Cube());
+    const Mesh combined = Mesh::Combine({{twoParts, Mat4(1.0f)},
+                                         {nullptr, Mat4(1.0f)},
+                                         {cube, glm::translate(Mat4(1.0f), Vec3(0, 5, 0))}});
+    EXPECT_TRUE(combined.IsValid());
+    EXPECT_EQ(combined.VertexCount(), 48u);
+    EXPECT_EQ(combined.SubMeshCount(), 1u);
+    EXPECT_EQ(combined.SubMeshAt(0).indexCount, 72u);
+    EXPECT_EQ(combined.positions[24], cube->positions[0] + Vec3(0, 5, 0));
+    EXPECT_NEAR(combined.LocalBounds().max.y, 5.5f, 1e-4f);
+    EXPECT_NE(combined.Id(), cube->Id());
+
+    const Mesh none = Mesh::Combine({});
+    EXPECT_TRUE(none.IsValid());
+    EXPECT_EQ(none.VertexCount(), 0u);
+}
+
 TEST_F(RenderDataTest, SceneFileBuildsRenderersWithLibraryMaterials) {
     ASSERT_TRUE(runtime.LoadSceneNow("RenderTestData"));
     SceneObject* road = runtime.FindByName("Road");
