@@ -22,6 +22,7 @@ set(LONGHAUL_MODULES
   game/cockpit
   game/scene
   game/quality
+  game/world
   game/missions
   game/store
   game/workshop
