@@ -14,8 +14,8 @@ constexpr float kPanel = 0.08f;  // thickness of the cab's panels
 constexpr float kPillar = 0.14f;
 constexpr float kInnerPillar = 0.06f;  // slim, so the A-pillar hides little of the road
 const Colour kDark{0.13f, 0.13f, 0.14f};
-const Colour kInterior{0.42f, 0.41f, 0.4f};
-const Colour kHeadliner{0.6f, 0.58f, 0.55f};
+const Colour kInterior{0.8f, 0.78f, 0.75f};
+const Colour kHeadliner{1.1f, 1.07f, 1.02f};  // above white: the roof lining sees no sun
 const Colour kScreen{0.12f, 0.32f, 0.5f};
 const Json kDash = "TruckDashboard";
 const Json kSeat = "TruckSeat";
@@ -231,6 +231,7 @@ Json CabinBuilder::Internal() const {
     add(Seat("PassengerSeat", -t.driverX));
     add(PrefabParts::Part("Bunk", L, "Cube", {0, t.cabFloor + 0.45f, t.cabBack + kPanel + 0.35f},
                           {w, 0.12f, 0.6f}, kSeat));
+    PrefabParts::WithoutShadows(cab);
     return cab;
 }
 

@@ -122,8 +122,7 @@ Json InstrumentCluster::Build() const {
     const std::string L = "Truck";
     Json cluster = PrefabParts::Group("InstrumentCluster", L, centre_, {tilt_, 0, 0});
     auto add = [&](Json part) { PrefabParts::AddChild(cluster, std::move(part)); };
-    add(PrefabParts::Part("Housing", L, "Cube", {0, 0, 0.05f}, {0.64f, 0.27f, 0.08f},
-                          PrefabParts::Paint(kHousing)));
+    add(PrefabParts::Part("Housing", L, "Cube", {0, 0, 0.05f}, {0.64f, 0.27f, 0.08f}, kShroud));
     add(PrefabParts::Part("Visor", L, "Cube", {0, 0.15f, -0.03f}, {0.68f, 0.03f, 0.16f}, kShroud));
     // Speedometer left of the gear display, tachometer right; both scales read clockwise.
     add(MakeDial({"Speedometer",

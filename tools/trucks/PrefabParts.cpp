@@ -51,6 +51,19 @@ Json PrefabParts::Unshadowed(Json part) {
     return part;
 }
 
+void PrefabParts::WithoutShadows(Json& tree) {
+    if (tree.contains("components")) {
+        for (Json& component : tree["components"]) {
+            if (component["type"] != "MeshRenderer") continue;
+            component["fields"]["castShadows"] = false;
+            component["fields"]["receiveShadows"] = false;
+        }
+    }
+    if (tree.contains("children")) {
+        for (Json& child : tree["children"]) WithoutShadows(child);
+    }
+}
+
 Json PrefabParts::Paint(Colour c) {
     return {{"shader", "Legacy Shaders/Diffuse"},
             {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), 1.0})}};

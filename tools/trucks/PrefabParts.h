@@ -29,6 +29,9 @@ public:
     static Json BoxCollider(const std::string& name, Vec position, Vec size);
     // A part that casts no shadow: glass and glows the sun should not darken the cab with.
     static Json Unshadowed(Json part);
+    // Every renderer of `tree` neither casts nor receives shadows: the cabin inside, which the
+    // roof would otherwise leave in the dark, lit as through its windows.
+    static void WithoutShadows(Json& tree);
 
     // A fixed colour: trim, frame, interior.
     static Json Paint(Colour c);
