@@ -248,10 +248,7 @@ Json ChassisBuilder::HeadLamps(float frontY) const {
         Json lamp = PrefabParts::Group(side < 0 ? "HeadLampLeft" : "HeadLampRight", "Truck");
         lamp = PrefabParts::WithId(kHeadLampIds[side < 0 ? 0 : 1], lamp);
         lamp["active"] = false;
-        // A halo round the glass, and the beam's light a few metres ahead on the road.
-        PrefabParts::AddChild(lamp, PrefabParts::Unshadowed(PrefabParts::Part(
-                                        "Halo", "Truck", "Quad", {x, frontY, t.Z(0) + 0.05f},
-                                        {0.5f, 0.32f, 1}, "TruckHeadLampGlow", {0, 180, 0})));
+        // The beam's light a few metres ahead on the road; the lamp glass glows by day too.
         PrefabParts::AddChild(lamp, PointLight("Beam", {x * 1.4f, frontY + 0.4f, t.Z(0) + 4.5f},
                                                kNightBeam, 2.2f, 13, true));
         PrefabParts::AddChild(lamps, std::move(lamp));
