@@ -14,14 +14,13 @@ public:
 
     Json External() const;
     Json Internal() const;
-    // Outside the cabin layer: the driver sees them from the cab.
-    Json Mirrors() const;
     // The driver's eye, relative to the truck root.
     Vec DriverEye() const;
 
 private:
     Json SteeringWheel() const;
     Json Seat(const std::string& name, float x) const;
+    Json Dashboard(Json& cab) const;
 
     const TruckModel& model_;
     const TruckLayout& layout_;

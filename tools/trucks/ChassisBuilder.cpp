@@ -10,9 +10,11 @@ namespace game {
 namespace {
 
 const Colour kFrame{0.12f, 0.12f, 0.13f};
-const Colour kTyre{0.06f, 0.06f, 0.06f};
-const Colour kRim{0.7f, 0.72f, 0.75f};
-const Colour kChrome{0.8f, 0.82f, 0.85f};
+// Library materials: their textures and tints live in content/resources/Materials.
+const Json kTyre = "TruckTyre";
+const Json kRim = "TruckRim";
+const Json kChrome = "TruckBrightMetal";
+const Json kGrille = "TruckGrille";
 const Colour kWood{0.55f, 0.4f, 0.22f};
 const Colour kHeadLamp{1.0f, 0.97f, 0.85f};
 const Colour kTailLamp{0.7f, 0.05f, 0.05f};
@@ -20,6 +22,9 @@ const Colour kBrakeLamp{1.0f, 0.1f, 0.08f};
 const Colour kReverseLamp{1.0f, 1.0f, 1.0f};
 const Colour kIndicator{1.0f, 0.55f, 0.05f};
 const Colour kLampOff{0.5f, 0.5f, 0.5f};  // what the cabin controls paint an unlit lamp
+const Colour kNightBeam{1.0f, 0.93f, 0.78f};
+// The night lamps, hidden by day: one object a side, shown by the NightLightsController.
+constexpr const char* kHeadLampIds[] = {"head-lamp-left", "head-lamp-right"};
 
 }  // namespace
 
@@ -40,9 +45,17 @@ Json ChassisBuilder::Bonnet() const {
                           {w - 0.1f, TruckLayout::kBonnetPanel, len - 0.1f}, paint, {-3, 0, 0}));
     const Vec grille{0, (t.frameTop + top) * 0.5f + 0.05f, t.Z(0) + 0.03f};
     const Vec grilleSize{w * 0.7f, (top - t.frameTop) * 0.8f, 0.06f};
-    add(PrefabParts::Part("Grille", "Truck", "Cube", grille, grilleSize,
-                          PrefabParts::Paint(kChrome)));
-    PrefabParts::AddSlats(bonnet, "Truck", grille, grilleSize, 5, PrefabParts::Paint(kFrame));
+    add(PrefabParts::Part("Grille", "Truck", "Cube", grille, grilleSize, kGrille));
+    PrefabParts::AddSlats(bonnet, "Truck", grille, grilleSize, 5, kChrome);
+    // A bright strip down the bonnet's middle, as the driver sees it, and louvres on its flanks.
+    add(PrefabParts::Part("HoodStrip", "Truck", "Cube", {0, top + 0.07f, z - 0.05f},
+                          {0.08f, 0.03f, len - 0.2f}, kChrome, {-3, 0, 0}));
+    for (float side : {-1.0f, 1.0f}) {
+        add(PrefabParts::Part(
+            "Louvre", "Truck", "Cube",
+            {side * (w * 0.5f + 0.005f), (t.frameTop + top) * 0.5f + 0.1f, t.Z(len * 0.45f)},
+            {0.02f, (top - t.frameTop) * 0.35f, len * 0.3f}, kGrille));
+    }
     for (float side : {-1.0f, 1.0f}) {
         // Fenders flare out over the front wheels.
         add(PrefabParts::Part("Fender", "Truck", "Cube",
@@ -50,7 +63,7 @@ Json ChassisBuilder::Bonnet() const {
                               {0.42f, 0.12f, model_.wheelRadius * 2.4f}, paint));
         add(PrefabParts::Part("AirFilter", "Truck", "Cylinder",
                               {side * (w * 0.5f + 0.15f), top - 0.1f, t.Z(len) + 0.35f},
-                              {0.3f, 0.6f, 0.3f}, PrefabParts::Paint(kChrome)));
+                              {0.3f, 0.6f, 0.3f}, kChrome));
     }
     return bonnet;
 }
@@ -59,7 +72,7 @@ Json ChassisBuilder::Frame() const {
     const TruckLayout& t = layout_;
     const float r = model_.wheelRadius;
     const Json frame = PrefabParts::Paint(kFrame);
-    const Json chrome = PrefabParts::Paint(kChrome);
+    const Json& chrome = kChrome;
     const Json trim = PrefabParts::Paint(model_.trim);
     Json body = PrefabParts::Group("Frame", "Truck");
     auto add = [&](Json part) { PrefabParts::AddChild(body, std::move(part)); };
@@ -175,9 +188,9 @@ Json ChassisBuilder::CargoBody() const {
             add(PrefabParts::Part("Walkway", "Truck", "Cube", {0, base + 0.2f + d + 0.03f, midZ},
                                   {0.5f, 0.05f, len * 0.8f}, trim));
             for (float k : {-0.3f, 0.0f, 0.3f}) {
-                add(PrefabParts::Part(
-                    "Band", "Truck", "Cylinder", {0, base + 0.2f + d * 0.5f, midZ + k * len},
-                    {d + 0.04f, 0.12f, d + 0.04f}, PrefabParts::Paint(kChrome), {90, 0, 0}));
+                add(PrefabParts::Part("Band", "Truck", "Cylinder",
+                                      {0, base + 0.2f + d * 0.5f, midZ + k * len},
+                                      {d + 0.04f, 0.12f, d + 0.04f}, kChrome, {90, 0, 0}));
             }
             break;
         }
@@ -220,9 +233,33 @@ Json ChassisBuilder::Lamps() const {
                                  {side * (w * 0.5f - 0.2f), rearY, t.rear - 0.04f},
                                  {0.26f, 0.13f, 0.04f}, m);
     });
+    PrefabParts::AddChild(lamps, HeadLamps(frontY));
     PrefabParts::AddChild(lamps, ReverseLights(rearY));
     for (float side : {-1.0f, 1.0f}) PrefabParts::AddChild(lamps, Indicator(side, frontY, rearY));
     return lamps;
+}
+
+Json ChassisBuilder::HeadLamps(float frontY) const {
+    const TruckLayout& t = layout_;
+    const float w = model_.width;
+    Json lamps = PrefabParts::Group("HeadLamps", "Truck");
+    for (float side : {-1.0f, 1.0f}) {
+        const float x = side * (w * 0.5f - 0.35f);
+        Json lamp = PrefabParts::Group(side < 0 ? "HeadLampLeft" : "HeadLampRight", "Truck");
+        lamp = PrefabParts::WithId(kHeadLampIds[side < 0 ? 0 : 1], lamp);
+        lamp["active"] = false;
+        // The beam's light a few metres ahead on the road; the lamp glass glows by day too.
+        PrefabParts::AddChild(lamp, PointLight("Beam", {x * 1.4f, frontY + 0.4f, t.Z(0) + 4.5f},
+                                               kNightBeam, 2.2f, 13, true));
+        PrefabParts::AddChild(lamps, std::move(lamp));
+    }
+    return lamps;
+}
+
+Json ChassisBuilder::NightLights() {
+    Json refs = Json::array();
+    for (const char* id : kHeadLampIds) refs.push_back({{"ref", id}});
+    return {{"type", "NightLightsController"}, {"fields", {{"listOfLigths", refs}}}};
 }
 
 Json ChassisBuilder::ReverseLights(float rearY) const {
@@ -319,17 +356,15 @@ Json ChassisBuilder::Wheels(const VehicleTuning& tuning, Json& ids) const {
             // The tyre hangs where the spring holds it under the empty truck.
             const float drop = r - t.wheelMountY;
             const float tw = t.TyreWidth(a);
-            PrefabParts::AddChild(wheel, PrefabParts::Part("Tyre", "Truck", "Cylinder",
-                                                           {0, drop, 0}, {2 * r, tw, 2 * r},
-                                                           PrefabParts::Paint(kTyre), {0, 0, 90}));
+            PrefabParts::AddChild(wheel,
+                                  PrefabParts::Part("Tyre", "Truck", "Cylinder", {0, drop, 0},
+                                                    {2 * r, tw, 2 * r}, kTyre, {0, 0, 90}));
             PrefabParts::AddChild(
                 wheel, PrefabParts::Part("Rim", "Truck", "Cylinder", {side * 0.01f, drop, 0},
-                                         {1.2f * r, tw + 0.01f, 1.2f * r}, PrefabParts::Paint(kRim),
-                                         {0, 0, 90}));
+                                         {1.2f * r, tw + 0.01f, 1.2f * r}, kRim, {0, 0, 90}));
             PrefabParts::AddChild(
                 wheel, PrefabParts::Part("Hub", "Truck", "Cylinder", {side * 0.02f, drop, 0},
-                                         {0.35f * r, tw + 0.04f, 0.35f * r},
-                                         PrefabParts::Paint(kFrame), {0, 0, 90}));
+                                         {0.35f * r, tw + 0.04f, 0.35f * r}, kChrome, {0, 0, 90}));
             PrefabParts::AddChild(wheels, std::move(wheel));
             ids.push_back(id);
         }

@@ -19,10 +19,13 @@ public:
     // and its tyre. `ids` receives the object ids in the same order.
     Json Wheels(const VehicleTuning& tuning, Json& ids) const;
     Json Colliders() const;
+    // The truck's NightLightsController: it shows the head lamps' lights after dark.
+    static Json NightLights();
 
 private:
     Json Bonnet() const;
     Json Cargo() const;
+    Json HeadLamps(float frontY) const;
     Json ReverseLights(float rearY) const;
     Json Indicator(float side, float frontY, float rearY) const;
     static Json PointLight(const std::string& name, Vec at, Colour c, float intensity, float range,

@@ -16,6 +16,7 @@ constexpr float kDegrees = 57.29578f;
 constexpr float kDialRadius = 0.11f;
 constexpr float kDialSpacing = 0.15f;  // from the middle to each dial's centre
 const Colour kHousing{0.07f, 0.07f, 0.08f};
+const Json kShroud = "TruckDashboard";  // the pod and hood in the dashboard's own plastic
 const Colour kFace{0.05f, 0.06f, 0.09f};
 const Colour kMark{0.92f, 0.94f, 0.96f};
 const Colour kRedZone{0.95f, 0.2f, 0.12f};
@@ -111,9 +112,9 @@ Json InstrumentCluster::GearDisplay() const {
 
 Json InstrumentCluster::Pod(float dashTop) const {
     const float top = centre_.y - 0.1f;
-    return PrefabParts::Part(
-        "ClusterPod", "Truck", "Cube", {centre_.x, (dashTop + top) * 0.5f, centre_.z + 0.06f},
-        {0.6f, std::max(top - dashTop, 0.02f), 0.14f}, PrefabParts::Paint(kHousing));
+    return PrefabParts::Part("ClusterPod", "Truck", "Cube",
+                             {centre_.x, (dashTop + top) * 0.5f, centre_.z + 0.06f},
+                             {0.6f, std::max(top - dashTop, 0.02f), 0.14f}, kShroud);
 }
 
 Json InstrumentCluster::Build() const {
@@ -121,10 +122,8 @@ Json InstrumentCluster::Build() const {
     const std::string L = "Truck";
     Json cluster = PrefabParts::Group("InstrumentCluster", L, centre_, {tilt_, 0, 0});
     auto add = [&](Json part) { PrefabParts::AddChild(cluster, std::move(part)); };
-    add(PrefabParts::Part("Housing", L, "Cube", {0, 0, 0.05f}, {0.64f, 0.27f, 0.08f},
-                          PrefabParts::Paint(kHousing)));
-    add(PrefabParts::Part("Visor", L, "Cube", {0, 0.15f, -0.03f}, {0.68f, 0.03f, 0.16f},
-                          PrefabParts::Paint(kHousing)));
+    add(PrefabParts::Part("Housing", L, "Cube", {0, 0, 0.05f}, {0.64f, 0.27f, 0.08f}, kShroud));
+    add(PrefabParts::Part("Visor", L, "Cube", {0, 0.15f, -0.03f}, {0.68f, 0.03f, 0.16f}, kShroud));
     // Speedometer left of the gear display, tachometer right; both scales read clockwise.
     add(MakeDial({"Speedometer",
                   names::kSpeedometerNeedle,

@@ -44,15 +44,40 @@ Json PrefabParts::BoxCollider(const std::string& name, Vec position, Vec size) {
     return j;
 }
 
+Json PrefabParts::Unshadowed(Json part) {
+    for (Json& component : part["components"]) {
+        if (component["type"] == "MeshRenderer") component["fields"]["castShadows"] = false;
+    }
+    return part;
+}
+
+void PrefabParts::WithoutShadows(Json& tree) {
+    if (tree.contains("components")) {
+        for (Json& component : tree["components"]) {
+            if (component["type"] != "MeshRenderer") continue;
+            component["fields"]["castShadows"] = false;
+            component["fields"]["receiveShadows"] = false;
+        }
+    }
+    if (tree.contains("children")) {
+        for (Json& child : tree["children"]) WithoutShadows(child);
+    }
+}
+
 Json PrefabParts::Paint(Colour c) {
     return {{"shader", "Legacy Shaders/Diffuse"},
             {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), 1.0})}};
 }
 
-Json PrefabParts::CabPaint(const TruckModel& model) { return Named("Paint01", Paint(model.paint)); }
+Json PrefabParts::Gloss(Colour c) {
+    return {{"shader", "Standard"},
+            {"color", Json::array({Round(c[0]), Round(c[1]), Round(c[2]), 1.0})}};
+}
+
+Json PrefabParts::CabPaint(const TruckModel& model) { return Named("Paint01", Gloss(model.paint)); }
 
 Json PrefabParts::AccentPaint(const TruckModel& model) {
-    return Named("Paint02", Paint(model.bodyPaint));
+    return Named("Paint02", Gloss(model.bodyPaint));
 }
 
 Json PrefabParts::Glass(float alpha) {

@@ -27,9 +27,16 @@ public:
     static Json Part(const std::string& name, const std::string& layer, const std::string& mesh,
                      Vec position, Vec size, const Json& material, Vec euler = {});
     static Json BoxCollider(const std::string& name, Vec position, Vec size);
+    // A part that casts no shadow: glass and glows the sun should not darken the cab with.
+    static Json Unshadowed(Json part);
+    // Every renderer of `tree` neither casts nor receives shadows: the cabin inside, which the
+    // roof would otherwise leave in the dark, lit as through its windows.
+    static void WithoutShadows(Json& tree);
 
-    // A fixed colour: trim, chrome, tyres, interior.
+    // A fixed colour: trim, frame, interior.
     static Json Paint(Colour c);
+    // A lacquered colour: the lit shader's highlight gives the clear-coat sheen.
+    static Json Gloss(Colour c);
     // The two colours the paint shop changes, found by their material names: the cab's body
     // colour ("Paint01") and the accent and cargo-body colour ("Paint02").
     static Json CabPaint(const TruckModel& model);

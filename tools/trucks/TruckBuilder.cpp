@@ -6,6 +6,7 @@
 #include "CameraMounts.h"
 #include "ChassisBuilder.h"
 #include "DecalMounts.h"
+#include "MirrorRig.h"
 #include "TruckLayout.h"
 #include "VehicleTuning.h"
 
@@ -39,6 +40,7 @@ Json TruckBuilder::Build() const {
          {"fields", {{"listOfMissions", {{"include", "Jobs/Cargo" + model_.name}}}}}},
         cameras.Specs(),
         CabinControls::Component(),
+        ChassisBuilder::NightLights(),
     });
     Json external = cabin.External();
     external = PrefabParts::WithId("cabin-external", external);
@@ -50,7 +52,7 @@ Json TruckBuilder::Build() const {
     PrefabParts::AddChild(root, chassis.CargoBody());
     PrefabParts::AddChild(root, chassis.Lamps());
     PrefabParts::AddChild(root, std::move(external));
-    PrefabParts::AddChild(root, cabin.Mirrors());
+    PrefabParts::AddChild(root, MirrorRig(model_, layout).Build());
     PrefabParts::AddChild(root, std::move(internal));
     PrefabParts::AddChild(root, cameras.Points());
     PrefabParts::AddChild(root, DecalMounts(model_, layout).Points(kTruckId));

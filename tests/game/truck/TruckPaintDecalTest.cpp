@@ -13,6 +13,7 @@
 #include "platform/render/Bounds.h"
 #include "platform/render/DecalProjector.h"
 #include "platform/render/ImageCodec.h"
+#include "platform/render/MaterialLibrary.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -106,13 +107,15 @@ TEST_P(TruckPaintAndDecals, MarksBothPaintsOnTheOutsideEachInOneColour) {
         std::string part;
         platform::Color colour;
     };
-    // The cabin controls name the lamps they recolour; every other name is a paint.
+    // The cabin controls name the lamps they recolour, and the shared looks (tyres, chrome,
+    // mirrors) carry their library names; every other name is a paint.
     const std::set<std::string> lamps = {"SignalLampLeft", "SignalLampRight", "IndicatorLeft",
                                          "IndicatorRight", "ReverseLamp"};
     std::map<std::string, std::vector<Painted>> byPaint;
     for (MeshRenderer* r : Renderers(*truck_)) {
         for (const auto& m : r->materials) {
-            if (!m.name.empty() && !lamps.contains(m.name)) {
+            const bool shared = !m.name.empty() && platform::MaterialLibrary::Find(m.name);
+            if (!m.name.empty() && !lamps.contains(m.name) && !shared) {
                 byPaint[m.name].push_back({r->Owner().name, m.color});
             }
         }

@@ -8,10 +8,14 @@
 #include "game/cockpit/CameraSpecs.h"
 #include "game/cockpit/DashBoardCabin.h"
 #include "game/missions/TruckCargoController.h"
+#include "game/quality/DisableCameraShadow.h"
+#include "game/world/DayTimeController.h"
+#include "game/world/NightLightsController.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Layers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/WheelCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MaterialGroup.h"
 #include "platform/render/MeshRenderer.h"
@@ -95,13 +99,73 @@ TEST_P(TruckModel, CarriesVehicleCargoListCameraMountsAndTwoCabins) {
     }
     EXPECT_NE(specs->cabinInternal->Find("SteeringWheel"), nullptr);
     EXPECT_NE(specs->cabinInternal->Find("DriverSeat"), nullptr);
-    EXPECT_TRUE(UsesShader(*specs->cabinInternal, platform::Shaders::kAlphaDiffuse));
     EXPECT_TRUE(UsesShader(*specs->cabinExternal, platform::Shaders::kAlphaDiffuse));
+    // Glass seen from the seat covers much of the cab view: lit or shadow-casting glass there
+    // costs a lit, blended pass and a shadow pass for nothing.
+    EXPECT_TRUE(UsesShader(*specs->cabinInternal, platform::Shaders::kUnlitTransparent));
+    EXPECT_FALSE(UsesShader(*specs->cabinInternal, platform::Shaders::kAlphaDiffuse));
+    for (auto* r : specs->cabinInternal->GetComponentsInChildren<platform::MeshRenderer>(true)) {
+        for (const auto& m : r->materials) {
+            if (m.IsTransparent()) {
+                EXPECT_FALSE(r->castShadows) << r->Owner().name;
+            }
+        }
+    }
     // The cab mount sits inside the cab, above the driver's seat.
     const Vec3 eye = specs->listOfCamerasInfo[0].target->transform.Position();
     const Vec3 seat = specs->cabinInternal->Find("DriverSeat")->transform.Position();
     EXPECT_GT(eye.y, seat.y + 1.0f);
     EXPECT_NEAR(eye.x, seat.x, 0.05f);
+}
+
+// The rear view: a camera drawing the road behind into the mirror's target, never the truck,
+// its cab or its own glass (the picture would show the truck's side or feed back into itself).
+TEST_P(TruckModel, CarriesALiveMirrorAndItsCamera) {
+    ASSERT_NE(Place(), nullptr);
+    const platform::SceneObject* rig = truck_->Find("Mirrors/MirrorCamera");
+    ASSERT_NE(rig, nullptr);
+    const auto* camera = rig->GetComponent<platform::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_TRUE(camera->Enabled());
+    EXPECT_EQ(camera->targetTexture, "RearMirror");
+    EXPECT_LT(glm::dot(rig->transform.Forward(), truck_->transform.Forward()), -0.9f)
+        << "the mirror looks back";
+    for (const char* hidden : {"Truck", "CabinExternal", "Mirror", "UI"}) {
+        EXPECT_FALSE(camera->DrawsLayer(platform::Layers::NameToLayer(hidden))) << hidden;
+    }
+    const auto* switcher = rig->GetComponent<DisableCameraShadow>();
+    ASSERT_NE(switcher, nullptr);
+    EXPECT_EQ(switcher->dynamicMirror.mainTexture, "RearMirror");
+    EXPECT_EQ(switcher->staticMirror.name, "TruckChrome");
+    const platform::MeshRenderer* glass = switcher->mirror.Get();
+    ASSERT_NE(glass, nullptr);
+    ASSERT_FALSE(glass->materials.empty());
+    EXPECT_EQ(glass->materials[0].name, "RealMirror");
+    EXPECT_EQ(glass->Owner().layer, platform::Layers::NameToLayer("Mirror"));
+}
+
+// Head lamps wait for the night: listed in the truck's NightLightsController, dark by day and
+// shining once night is set, each with a light of its own.
+TEST_P(TruckModel, LightsItsHeadLampsAtNight) {
+    DayTimeController::nightLightsOn = false;
+    ASSERT_NE(Place(), nullptr);
+    const auto* night = truck_->GetComponent<NightLightsController>();
+    ASSERT_NE(night, nullptr);
+    ASSERT_FALSE(night->listOfLigths.empty());
+    RunFor(0.1f);
+    for (const auto& lamp : night->listOfLigths) {
+        ASSERT_TRUE(lamp);
+        EXPECT_FALSE(lamp->ActiveInHierarchy()) << lamp->name << " is lit by day";
+        const auto lights = lamp->GetComponentsInChildren<platform::Light>(true);
+        ASSERT_FALSE(lights.empty()) << lamp->name;
+        for (const auto* light : lights) EXPECT_TRUE(light->Enabled()) << lamp->name;
+    }
+    DayTimeController::nightLightsOn = true;
+    RunFor(0.1f);
+    for (const auto& lamp : night->listOfLigths) {
+        EXPECT_TRUE(lamp->ActiveInHierarchy()) << lamp->name << " stays dark at night";
+    }
+    DayTimeController::nightLightsOn = false;
 }
 
 // The cabin controls on the vehicle's object, wired to parts the truck has, switched off at start.
