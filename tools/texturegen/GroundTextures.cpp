@@ -67,14 +67,14 @@ void DrawAsphalt(Canvas& canvas, const AsphaltLook& look) {
     });
 
     // Oil and tyre stains, soft and faint.
-    for (int i = 0; i < 6; ++i) {
-        Blotch(canvas, random, random.Unit() * canvas.Width(), random.Unit() * canvas.Height(),
-               random.Range(0.3, 0.9) * look.pxPerMetre, {0.03, 0.03, 0.035, 0.13}, true);
-    }
+    Blotches(canvas, random, 6, 0.3 * look.pxPerMetre, 0.9 * look.pxPerMetre,
+             {0.03, 0.03, 0.035, 0.13}, true);
     for (int i = 0; i < look.cracks; ++i) {
-        Crack(canvas, random, random.Unit() * canvas.Width(), random.Unit() * canvas.Height(),
-              random.Range(0.8, 3.0) * look.pxPerMetre, random.Range(0.9, 1.6),
-              {0.04, 0.04, 0.04, 0.75});
+        const double x = random.Unit() * canvas.Width();
+        const double y = random.Unit() * canvas.Height();
+        const double length = random.Range(0.8, 3.0) * look.pxPerMetre;
+        const double width = random.Range(0.9, 1.6);
+        Crack(canvas, random, x, y, length, width, {0.04, 0.04, 0.04, 0.75});
     }
 }
 
@@ -146,8 +146,9 @@ void DrawPavement(Canvas& canvas) {
                 cairo_stroke(cr);
             });
             if (random.Chance(0.08)) {
-                Crack(canvas, random, x + random.Range(0.2, 0.8) * slab,
-                      y + random.Range(0.2, 0.8) * slab, slab * 0.6, 1.0, {0.2, 0.2, 0.2, 0.6});
+                const double cx = x + random.Range(0.2, 0.8) * slab;
+                const double cy = y + random.Range(0.2, 0.8) * slab;
+                Crack(canvas, random, cx, cy, slab * 0.6, 1.0, {0.2, 0.2, 0.2, 0.6});
             }
         }
     }
@@ -163,14 +164,8 @@ void DrawPavement(Canvas& canvas) {
         return Rgba{g, g, g * 0.97, r.Range(0.15, 0.4)};
     });
     // Chewing-gum spots and a few stains.
-    for (int i = 0; i < 14; ++i) {
-        Blotch(canvas, random, random.Unit() * canvas.Width(), random.Unit() * canvas.Height(),
-               random.Range(2, 5), {0.25, 0.25, 0.25, 0.35}, false);
-    }
-    for (int i = 0; i < 5; ++i) {
-        Blotch(canvas, random, random.Unit() * canvas.Width(), random.Unit() * canvas.Height(),
-               random.Range(15, 40), {0.25, 0.22, 0.18, 0.12}, true);
-    }
+    Blotches(canvas, random, 14, 2, 5, {0.25, 0.25, 0.25, 0.35}, false);
+    Blotches(canvas, random, 5, 15, 40, {0.25, 0.22, 0.18, 0.12}, true);
 }
 
 void DrawKerb(Canvas& canvas) {
@@ -353,8 +348,10 @@ void DrawRock(Canvas& canvas) {
         const bool yellow = random.Chance(0.4);
         const Rgba lichen = yellow ? Rgba{0.62, 0.6, 0.35, 0.35} : Rgba{0.4, 0.46, 0.32, 0.4};
         for (int k = 0; k < 5; ++k) {
-            Blotch(canvas, random, x + random.Range(-12, 12), y + random.Range(-12, 12),
-                   random.Range(2, 7), lichen, false);
+            const double dx = random.Range(-12, 12);
+            const double dy = random.Range(-12, 12);
+            const double radius = random.Range(2, 7);
+            Blotch(canvas, random, x + dx, y + dy, radius, lichen, false);
         }
     }
     (void)cr;

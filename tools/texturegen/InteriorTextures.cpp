@@ -72,10 +72,7 @@ void DrawGarageFloor(Canvas& canvas) {
     canvas.PaintField([&](double u, double v) {
         return Rgba{0.4, 0.4, 0.4, std::clamp(wear.At(u, v) - 0.2, 0.0, 1.0) * 0.5};
     });
-    for (int i = 0; i < 6; ++i) {
-        Blotch(canvas, random, random.Unit() * canvas.Width(), random.Unit() * canvas.Height(),
-               random.Range(12, 40), {0.15, 0.14, 0.12, 0.25}, true);  // oil
-    }
+    Blotches(canvas, random, 6, 12, 40, {0.15, 0.14, 0.12, 0.25}, true);  // oil
 }
 
 void DrawWallPanels(Canvas& canvas) {

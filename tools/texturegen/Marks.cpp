@@ -48,9 +48,10 @@ void CrackFrom(Canvas& canvas, Random& random, double x, double y, double headin
         minX = std::min(minX, x), maxX = std::max(maxX, x);
         minY = std::min(minY, y), maxY = std::max(maxY, y);
         if (depth < 2 && random.Chance(0.025)) {
-            CrackFrom(canvas, random, x, y,
-                      heading + random.Range(0.6, 1.2) * (random.Chance(0.5) ? 1 : -1),
-                      (length - walked) * 0.5, width * 0.7, colour, depth + 1);
+            const double turn = random.Range(0.6, 1.2);
+            const double side = random.Chance(0.5) ? 1 : -1;
+            CrackFrom(canvas, random, x, y, heading + turn * side, (length - walked) * 0.5,
+                      width * 0.7, colour, depth + 1);
         }
     }
     cairo_t* cr = canvas.cr();
@@ -74,6 +75,16 @@ void CrackFrom(Canvas& canvas, Random& random, double x, double y, double headin
 void Crack(Canvas& canvas, Random& random, double x, double y, double length, double width,
            const Rgba& colour) {
     CrackFrom(canvas, random, x, y, random.Range(0, 2 * M_PI), length, width, colour, 0);
+}
+
+void Blotches(Canvas& canvas, Random& random, int count, double rMin, double rMax,
+              const Rgba& colour, bool soft) {
+    for (int i = 0; i < count; ++i) {
+        const double x = random.Unit() * canvas.Width();
+        const double y = random.Unit() * canvas.Height();
+        const double radius = random.Range(rMin, rMax);
+        Blotch(canvas, random, x, y, radius, colour, soft);
+    }
 }
 
 void BlotchPath(cairo_t* cr, Random& random, double x, double y, double radius, double wobble) {

@@ -21,6 +21,11 @@ void Crack(Canvas& canvas, Random& random, double x, double y, double length, do
 void Blotch(Canvas& canvas, Random& random, double x, double y, double radius, const Rgba& colour,
             bool soft);
 
+// `count` blots at random places of radius rMin..rMax px: the place and size are drawn in that
+// order, so every compiler makes the same picture.
+void Blotches(Canvas& canvas, Random& random, int count, double rMin, double rMax,
+              const Rgba& colour, bool soft);
+
 // The irregular outline Blotch fills, as the current path.
 void BlotchPath(cairo_t* cr, Random& random, double x, double y, double radius, double wobble);
 

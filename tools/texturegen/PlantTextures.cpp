@@ -27,10 +27,7 @@ void DrawTreeBark(Canvas& canvas) {
         return WithAlpha(c, 1);
     });
     canvas.PaintRelief(height, 0.25);
-    for (int i = 0; i < 30; ++i) {
-        Blotch(canvas, random, random.Unit() * canvas.Width(), random.Unit() * canvas.Height(),
-               random.Range(4, 14), {0.45, 0.5, 0.35, 0.3}, true);
-    }
+    Blotches(canvas, random, 30, 4, 14, {0.45, 0.5, 0.35, 0.3}, true);
 }
 
 struct FoliageLook {

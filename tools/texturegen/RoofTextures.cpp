@@ -29,10 +29,7 @@ void DrawRoofGravel(Canvas& canvas) {
         const double p = std::clamp(puddles.At(u, v) * 2 - 0.35, 0.0, 1.0);
         return Rgba{0.18, 0.19, 0.17, p * 0.45};
     });
-    for (int i = 0; i < 18; ++i) {
-        Blotch(canvas, random, random.Unit() * canvas.Width(), random.Unit() * canvas.Height(),
-               random.Range(6, 18), {0.32, 0.36, 0.2, 0.22}, true);  // moss
-    }
+    Blotches(canvas, random, 18, 6, 18, {0.32, 0.36, 0.2, 0.22}, true);  // moss
 }
 
 void DrawRoofTiles(Canvas& canvas) {
@@ -76,10 +73,7 @@ void DrawRoofTiles(Canvas& canvas) {
     }
     const Fbm grain(2203, 16, 3);
     canvas.Modulate([&](double u, double v) { return grain.At(u, v); }, 0.12);
-    for (int i = 0; i < 25; ++i) {
-        Blotch(canvas, random, random.Unit() * canvas.Width(), random.Unit() * canvas.Height(),
-               random.Range(3, 9), {0.35, 0.38, 0.2, 0.35}, true);  // lichen
-    }
+    Blotches(canvas, random, 25, 3, 9, {0.35, 0.38, 0.2, 0.35}, true);  // lichen
 }
 
 void DrawRoofMetal(Canvas& canvas) {

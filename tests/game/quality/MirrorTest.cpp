@@ -94,7 +94,8 @@ TEST(MirrorTest, LevelChangesSwitchBetweenTheLiveAndTheStaticMirror) {
         EXPECT_EQ(s.mirror->camera->Enabled(), step.live);
         EXPECT_EQ(s.mirror->Glass(), step.glass);
         const bool replaced = step.level == 0 || step.level == 2;
-        EXPECT_EQ(s.mirror->renderer->materials[1].color == platform::Color(0, 1, 0, 1), !replaced);
+        EXPECT_EQ((s.mirror->renderer->materials[1].color == platform::Color{0, 1, 0, 1}),
+                  !replaced);
         EXPECT_EQ(s.mirror->renderer->materials[0].name, "MirrorFrame");
     }
 }
