@@ -26,19 +26,21 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
     return nullptr;
 }
 
-// A standalone collider or a merged part off the mask's layers is skipped before Bullet walks
-// its shape; a body's parts may differ in layer, so they are judged per hit.
+// A collider, a body or a merged part with nothing on the mask's layers is skipped before
+// Bullet walks its shape; a body whose parts differ in layer is judged per hit too.
 bool QueryFilter::MayTouchObject(const btCollisionObject* object) const {
     if (object == excluded) return false;
     if (!hitTriggers && !object->hasContactResponse()) return false;
-    if (!object->getUserPointer()) return true;
-    if (object->getUserIndex() == static_cast<int>(PhysicsObjectKind::Collider)) {
-        const auto* collider = static_cast<const Collider*>(object->getUserPointer());
-        return (Layers::Mask(collider->Owner().layer) & layerMask) != 0;
-    }
-    if (object->getUserIndex() == static_cast<int>(PhysicsObjectKind::Merged)) {
-        return (static_cast<const MergedLookup*>(object->getUserPointer())->layerMask &
-                layerMask) != 0;
+    const void* owner = object->getUserPointer();
+    if (!owner) return true;
+    switch (static_cast<PhysicsObjectKind>(object->getUserIndex())) {
+        case PhysicsObjectKind::Collider:
+            return (Layers::Mask(static_cast<const Collider*>(owner)->Owner().layer) & layerMask) !=
+                   0;
+        case PhysicsObjectKind::Body:
+            return (static_cast<const RigidBody*>(owner)->LayerMaskOfParts() & layerMask) != 0;
+        case PhysicsObjectKind::Merged:
+            return (static_cast<const MergedLookup*>(owner)->layerMask & layerMask) != 0;
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <btBulletCollisionCommon.h>
 
@@ -70,14 +71,15 @@ void StaticScenery::Add(Collider& collider, std::unique_ptr<btCollisionShape> sh
     cell.convex.lookup.layerMask = cell.mesh.lookup.layerMask = Layers::Mask(layer);
     cell.members.push_back(
         {&collider, std::move(shape), ToGlm(pose.getOrigin()), ToGlm(pose.getRotation())});
-    cell.dirty = true;
+    MarkDirty(key, cell);
     cellOf_[&collider] = key;
 }
 
 void StaticScenery::Remove(const Collider& collider) {
     auto found = cellOf_.find(&collider);
     if (found == cellOf_.end()) return;
-    Cell& cell = cells_[found->second];
+    const CellKey key = found->second;
+    Cell& cell = cells_[key];
     cellOf_.erase(found);
     auto member = std::find_if(cell.members.begin(), cell.members.end(),
                                [&](const Member& m) { return m.collider == &collider; });
@@ -90,18 +92,21 @@ void StaticScenery::Remove(const Collider& collider) {
     }
     cell.retired.push_back(std::move(member->shape));
     cell.members.erase(member);
+    MarkDirty(key, cell);
+}
+
+void StaticScenery::MarkDirty(const CellKey& key, Cell& cell) {
+    if (!cell.dirty) dirty_.push_back(key);
     cell.dirty = true;
 }
 
+// Every query flushes first, so this runs many times a step: it looks at the touched cells only.
 void StaticScenery::Rebuild() {
-    for (auto it = cells_.begin(); it != cells_.end();) {
-        Cell& cell = it->second;
-        if (cell.dirty) Build(cell);
-        if (cell.members.empty()) {
-            it = cells_.erase(it);
-        } else {
-            ++it;
-        }
+    for (const CellKey& key : std::exchange(dirty_, {})) {
+        auto it = cells_.find(key);
+        if (it == cells_.end()) continue;
+        Build(it->second);
+        if (it->second.members.empty()) cells_.erase(it);
     }
 }
 

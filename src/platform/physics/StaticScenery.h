@@ -88,12 +88,14 @@ private:
     };
 
     static CellKey KeyOf(Vec3 point, int layer);
+    void MarkDirty(const CellKey& key, Cell& cell);
     void Drop(Part& part);
     void Build(Cell& cell);
     void Place(Part& part);
 
     btCollisionWorld& world_;
     std::map<CellKey, Cell> cells_;
+    std::vector<CellKey> dirty_;  // each cell once, from when it turns dirty to its rebuild
     std::unordered_map<const Collider*, CellKey> cellOf_;
 };
 
