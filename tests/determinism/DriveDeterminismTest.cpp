@@ -32,7 +32,7 @@ namespace {
 
 // Changes whenever the drive does: a physics or bot tuning, the city, the job. When the change is
 // meant, take the new value from the failure message.
-constexpr std::uint64_t kGoldenHash = 0xfb11df281f472676ull;
+constexpr std::uint64_t kGoldenHash = 0xda5dac213295753bull;
 
 constexpr int kSamples = 80;
 constexpr int kFramesPerSample = 60;  // a second of headless frames

@@ -7,6 +7,7 @@
 
 #include "PrefabObject.h"
 #include "TerrainChunks.h"
+#include "TerrainMaterials.h"
 #include "TerrainVegetation.h"
 
 namespace game::terrain {
@@ -16,20 +17,15 @@ using prefab::Json;
 using prefab::PrefabObject;
 constexpr prefab::PrefabNumbers kNumbers = prefab::PrefabNumbers::Centimetres();
 
-Json Material(std::string_view texture, std::array<float, 3> tint, float tileMetres) {
-    return {{"shader", "Legacy Shaders/Diffuse"},
-            {"color", {tint[0], tint[1], tint[2], 1}},
-            {"mainTexture", texture},
-            {"textureScale", {1 / tileMetres, 1 / tileMetres}}};
-}
+Json Material(Look look) { return TerrainMaterials::NameOf(look); }
 
 // In the order of `Ground`.
 Json GroundMaterial(Ground cover) {
     switch (cover) {
-        case Ground::Grass: return Material("Textures/World/Grass", {0.52f, 0.7f, 0.36f}, 8);
-        case Ground::Dirt: return Material("Textures/World/Dirt", {0.62f, 0.52f, 0.38f}, 8);
-        case Ground::Rock: return Material("Textures/World/Rock", {0.58f, 0.56f, 0.53f}, 16);
-        case Ground::Sand: return Material("Textures/World/Sand", {0.9f, 0.83f, 0.62f}, 8);
+        case Ground::Grass: return Material(Look::Grass);
+        case Ground::Dirt: return Material(Look::Dirt);
+        case Ground::Rock: return Material(Look::Rock);
+        case Ground::Sand: return Material(Look::Sand);
     }
     return nullptr;
 }
@@ -45,7 +41,9 @@ Json Rounded(float value, float steps) {
 }
 
 // The chunk's render mesh: positions and uvs in metres, normals to a thousandth.
-std::string MeshText(const Chunk& chunk, std::vector<std::uint32_t>& indices, Json& subMeshes) {
+std::string MeshText(const Chunk& chunk) {
+    std::vector<std::uint32_t> indices;
+    Json subMeshes = Json::array();
     Json positions = Json::array(), normals = Json::array(), uvs = Json::array();
     for (std::size_t i = 0; i < chunk.positions.size(); ++i) {
         const glm::vec3 p = chunk.positions[i], n = chunk.normals[i];
@@ -67,38 +65,35 @@ std::string MeshText(const Chunk& chunk, std::vector<std::uint32_t>& indices, Js
     return mesh.dump() + "\n";
 }
 
-Json ChunkObject(const Chunk& chunk, const std::string& meshName,
-                 const std::vector<std::uint32_t>& indices) {
+Json ChunkObject(const Chunk& chunk, const std::string& meshName) {
     Json materials = Json::array();
     for (std::size_t cover = 0; cover < chunk.trianglesByCover.size(); ++cover) {
         if (!chunk.trianglesByCover[cover].empty())
             materials.push_back(GroundMaterial(static_cast<Ground>(cover)));
     }
-    Json vertices = Json::array();
-    for (const glm::vec3& p : chunk.positions) vertices.push_back(kNumbers.Of(p));
     Json object = PrefabObject::Named(meshName, "Terrain");
     object["components"] = Json::array({
         {{"type", "MeshFilter"}, {"fields", {{"mesh", meshName}}}},
         {{"type", "MeshRenderer"},
          {"fields", {{"isStatic", true}, {"materials", materials}, {"castShadows", false}}}},
-        {{"type", "MeshCollider"}, {"fields", {{"vertices", vertices}, {"triangles", indices}}}},
+        // The collider reads the drawn mesh's triangles: one copy of the ground on disk.
+        {{"type", "MeshCollider"}, {"fields", {{"mesh", meshName}}}},
     });
     return object;
 }
 
 Json Lake() {
     const float across = TerrainShape::kLakeRadius * 2.6f / 10;  // the plane is 10 m wide
-    return PrefabObject::Mesh(
-        {.name = "Lake",
-         .layer = "Water",
-         .mesh = "Plane",
-         .position = {TerrainShape::kLakeCentre.x, TerrainShape::kWaterLevel,
-                      TerrainShape::kLakeCentre.y},
-         .scale = {across, 1, across},
-         .material = Material("Textures/World/Water", {0.55f, 0.75f, 0.8f}, 16),
-         .isStatic = true,
-         .castShadows = false},
-        kNumbers);
+    return PrefabObject::Mesh({.name = "Lake",
+                               .layer = "Water",
+                               .mesh = "Plane",
+                               .position = {TerrainShape::kLakeCentre.x, TerrainShape::kWaterLevel,
+                                            TerrainShape::kLakeCentre.y},
+                               .scale = {across, 1, across},
+                               .material = Material(Look::Water),
+                               .isStatic = true,
+                               .castShadows = false},
+                              kNumbers);
 }
 
 // Invisible walls just inside the rim's outer edge.
@@ -137,10 +132,10 @@ Json Part(std::string_view name, std::string_view mesh, glm::vec3 position, glm:
 
 // A trunk and layered crowns; sizes in metres at size 1.
 void AddTree(Json& group, const Tree& tree) {
-    static const Json bark = Material("Textures/World/TreeBark", {0.45f, 0.36f, 0.28f}, 2);
-    static const Json leaves = Material("Textures/World/Leaves", {0.36f, 0.56f, 0.26f}, 4);
-    static const Json dark = Material("Textures/World/LeavesDark", {0.2f, 0.4f, 0.24f}, 4);
-    static const Json birch = Material("Textures/World/Leaves", {0.55f, 0.7f, 0.3f}, 4);
+    static const Json bark = Material(Look::Bark);
+    static const Json leaves = Material(Look::Leaves);
+    static const Json dark = Material(Look::LeavesDark);
+    static const Json birch = Material(Look::LeavesBirch);
     const float s = tree.size;
     const glm::vec3 f = tree.foot;
     const glm::vec3 turn(0, tree.turn, 0);
@@ -201,10 +196,8 @@ TerrainFiles TerrainPrefab::Generate() {
     root["children"] = Json::array();
     for (const Chunk& chunk : TerrainChunks::Build()) {
         const std::string name = ChunkName("Terrain", chunk.column, chunk.row);
-        std::vector<std::uint32_t> indices;
-        Json subMeshes = Json::array();
-        files.meshes.emplace_back(name, MeshText(chunk, indices, subMeshes));
-        PrefabObject::AddChild(root, ChunkObject(chunk, name, indices));
+        files.meshes.emplace_back(name, MeshText(chunk));
+        PrefabObject::AddChild(root, ChunkObject(chunk, name));
     }
     PrefabObject::AddChild(root, Lake());
     PrefabObject::AddChild(root, Border());
@@ -221,7 +214,7 @@ TerrainFiles TerrainPrefab::Generate() {
                                                TerrainVegetation::ChunkOf(p.x))];
     };
     for (const Tree& tree : vegetation.trees) AddTree(groupAt(tree.foot), tree);
-    static const Json stone = Material("Textures/World/Rock", {0.6f, 0.58f, 0.55f}, 4);
+    static const Json stone = Material(Look::Stone);
     for (const Rock& rock : vegetation.rocks) {
         PrefabObject::AddChild(groupAt(rock.centre),
                                Part("Rock", "Sphere", rock.centre, rock.euler, rock.scale, stone));
@@ -229,6 +222,7 @@ TerrainFiles TerrainPrefab::Generate() {
     for (Json& group : groups) {
         if (!group["children"].empty()) PrefabObject::AddChild(root, std::move(group));
     }
+    files.materials = TerrainMaterials::Files();
     files.prefab = PrefabText(root);
     return files;
 }

@@ -1,4 +1,4 @@
-// The terrain prefab and its chunk meshes as the text of the files the generator writes.
+// The terrain prefab, its chunk meshes and materials as the text of the files the generator writes.
 #pragma once
 
 #include <string>
@@ -11,6 +11,8 @@ struct TerrainFiles {
     std::string prefab;  // World/Terrain.json
     // Meshes/<name>.json: the name and the text.
     std::vector<std::pair<std::string, std::string>> meshes;
+    // Materials/<name>.json, the same way.
+    std::vector<std::pair<std::string, std::string>> materials;
 };
 
 class TerrainPrefab {

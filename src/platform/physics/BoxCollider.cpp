@@ -42,7 +42,7 @@ std::unique_ptr<btCollisionShape> BoxCollider::MakeSceneryShape(Vec3 scale) cons
         mesh->addTriangle(c[f[0]], c[f[1]], c[f[2]]);
         mesh->addTriangle(c[f[0]], c[f[2]], c[f[3]]);
     }
-    return std::make_unique<OwnedMeshShape>(std::move(mesh));
+    return std::make_unique<OwnedMeshShape>(std::move(mesh), OwnedMeshShape::Tree::Later);
 }
 
 LONGHAUL_REGISTER_TYPE(BoxCollider) { type.Base<Collider>().Field("size", &BoxCollider::size); }

@@ -10,6 +10,7 @@
 
 #include "BulletConvert.h"
 #include "CollisionGroups.h"
+#include "OwnedMeshShape.h"
 #include "PhysicsWorld.h"
 #include "RigidBody.h"
 #include "StaticScenery.h"
@@ -71,6 +72,7 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
         mergedInto_->Add(*this, std::move(shape_), pose);
         return;
     }
+    OwnedMeshShape::BuildTreeIfMissing(*shape_);
     standalone_ = std::make_unique<btCollisionObject>();
     standalone_->setCollisionShape(shape_.get());
     standalone_->setUserPointer(this);
@@ -84,7 +86,7 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
         group = kMover;
         mask = kStatic | kBody | kQuery | kTrigger;
         standalone_->setCollisionFlags(btCollisionObject::CF_KINEMATIC_OBJECT);
-        standalone_->setActivationState(DISABLE_DEACTIVATION);
+        standalone_->setActivationState(ISLAND_SLEEPING);
     } else if (isTrigger) {
         // A volume notices only what moves; one without a body stands in the world of fixed
         // volumes, where the trigger tracker looks for it around each moving thing.
@@ -95,11 +97,17 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
     } else {
         standalone_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     }
-    // Scenery and volumes never move by themselves: asleep, the world stops refreshing their
-    // bounds every step (a move refreshes them, SyncStandalonePose), and they still meet awake
-    // bodies, rays and the trigger tracker's tests.
-    if (!IsMover()) standalone_->setActivationState(ISLAND_SLEEPING);
+    // Scenery and fixed volumes never move by themselves: asleep, the world stops refreshing
+    // their bounds every step (a move refreshes them, SyncStandalonePose), and they still meet
+    // awake bodies, rays and the trigger tracker's tests. A volume carried by a body stays
+    // awake: between two sleeping objects Bullet's box and sphere contact algorithms, which the
+    // children of merged scenery use, report nothing.
     const bool fixedVolume = isTrigger && !AttachedRigidBody();
+    if (isTrigger && !fixedVolume) {
+        standalone_->setActivationState(DISABLE_DEACTIVATION);
+    } else if (!IsMover()) {
+        standalone_->setActivationState(ISLAND_SLEEPING);
+    }
     home_ = fixedVolume ? &world.FixedVolumes() : &world.Bullet();
     home_->addCollisionObject(standalone_.get(), group, mask);
 }

@@ -35,7 +35,8 @@ public:
     // The shape in this collider's own frame at the given world scale; null when its
     // dimensions are unusable (the fault is logged).
     virtual std::unique_ptr<btCollisionShape> MakeShape(Vec3 scale) const = 0;
-    // The shape used when the collider is fixed scenery; the same by default.
+    // The shape used when the collider is fixed scenery; the same by default. A triangle mesh
+    // may come without its search tree, which only a standalone object needs.
     virtual std::unique_ptr<btCollisionShape> MakeSceneryShape(Vec3 scale) const;
     // Movers sweep themselves and take part in triggers without a body.
     virtual bool IsMover() const { return false; }

@@ -16,8 +16,18 @@ struct MeshStorage {
 
 class OwnedMeshShape : private detail::MeshStorage, public btBvhTriangleMeshShape {
 public:
-    explicit OwnedMeshShape(std::unique_ptr<btTriangleMesh> triangles)
-        : MeshStorage{std::move(triangles)}, btBvhTriangleMeshShape(mesh.get(), true) {}
+    // Scenery that is merged only lends its triangles to its cell's mesh, so its own search
+    // tree waits until it stands alone (`BuildTreeIfMissing`).
+    enum class Tree { Now, Later };
+    explicit OwnedMeshShape(std::unique_ptr<btTriangleMesh> triangles, Tree tree = Tree::Now)
+        : MeshStorage{std::move(triangles)},
+          btBvhTriangleMeshShape(mesh.get(), true, tree == Tree::Now) {}
+
+    static void BuildTreeIfMissing(btCollisionShape& shape) {
+        if (shape.getShapeType() != TRIANGLE_MESH_SHAPE_PROXYTYPE) return;
+        auto& meshShape = static_cast<btBvhTriangleMeshShape&>(shape);
+        if (!meshShape.getOptimizedBvh()) meshShape.buildOptimizedBvh();
+    }
 };
 
 }  // namespace platform

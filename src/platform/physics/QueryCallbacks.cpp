@@ -26,9 +26,22 @@ Collider* ColliderOf(const btCollisionObject* object, int childIndex) {
     return nullptr;
 }
 
+// A collider, a body or a merged part with nothing on the mask's layers is skipped before
+// Bullet walks its shape; a body whose parts differ in layer is judged per hit too.
 bool QueryFilter::MayTouchObject(const btCollisionObject* object) const {
     if (object == excluded) return false;
     if (!hitTriggers && !object->hasContactResponse()) return false;
+    const void* owner = object->getUserPointer();
+    if (!owner) return true;
+    switch (static_cast<PhysicsObjectKind>(object->getUserIndex())) {
+        case PhysicsObjectKind::Collider:
+            return (Layers::Mask(static_cast<const Collider*>(owner)->Owner().layer) & layerMask) !=
+                   0;
+        case PhysicsObjectKind::Body:
+            return (static_cast<const RigidBody*>(owner)->LayerMaskOfParts() & layerMask) != 0;
+        case PhysicsObjectKind::Merged:
+            return (static_cast<const MergedLookup*>(owner)->layerMask & layerMask) != 0;
+    }
     return true;
 }
 

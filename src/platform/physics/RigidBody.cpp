@@ -17,6 +17,7 @@
 #include "PhysicsWorld.h"
 #include "WheelCollider.h"
 #include "WheelRaycaster.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
@@ -139,6 +140,14 @@ void RigidBody::RemoveFromWorld() {
     parts_.clear();
     shapes_.clear();
     compound_.reset();
+}
+
+uint32_t RigidBody::LayerMaskOfParts() const {
+    uint32_t mask = 0;
+    for (const Ref<Collider>& part : parts_) {
+        if (const Collider* c = part.Get()) mask |= Layers::Mask(c->Owner().layer);
+    }
+    return mask;
 }
 
 void RigidBody::Rebuild(PhysicsWorld& world) {

@@ -50,6 +50,8 @@ public:
     btRigidBody* Body() const { return body_.get(); }
     btRaycastVehicle* Wheels() const { return vehicle_.get(); }
     Collider* PartAt(int childIndex) const;
+    // The layers its parts stand on now, for queries that skip a body off their layers.
+    uint32_t LayerMaskOfParts() const;
     void MarkDirty() { dirty_ = true; }
     // Rebuilds after a change of colliders, wheels or settings.
     void Refresh(PhysicsWorld& world);

@@ -4,11 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <btBulletCollisionCommon.h>
 
 #include "BulletConvert.h"
+#include "Collider.h"
 #include "CollisionGroups.h"
+#include "platform/core/Layers.h"
+#include "platform/core/SceneObject.h"
 
 namespace platform {
 namespace {
@@ -50,9 +54,9 @@ bool StaticScenery::Fits(const btCollisionShape& shape, const btTransform& pose)
     return extent.x() <= kCellSize && extent.z() <= kCellSize;
 }
 
-StaticScenery::CellKey StaticScenery::KeyOf(Vec3 point) {
+StaticScenery::CellKey StaticScenery::KeyOf(Vec3 point, int layer) {
     return {static_cast<int>(std::floor(point.x / kCellSize)),
-            static_cast<int>(std::floor(point.z / kCellSize))};
+            static_cast<int>(std::floor(point.z / kCellSize)), layer};
 }
 
 void StaticScenery::Add(Collider& collider, std::unique_ptr<btCollisionShape> shape,
@@ -61,18 +65,21 @@ void StaticScenery::Add(Collider& collider, std::unique_ptr<btCollisionShape> sh
     btVector3 low, high;
     shape->getAabb(pose, low, high);
     const btVector3 middle = (low + high) * 0.5f;
-    const CellKey key = KeyOf({middle.x(), middle.y(), middle.z()});
+    const int layer = collider.Owner().layer;
+    const CellKey key = KeyOf({middle.x(), middle.y(), middle.z()}, layer);
     Cell& cell = cells_[key];
+    cell.convex.lookup.layerMask = cell.mesh.lookup.layerMask = Layers::Mask(layer);
     cell.members.push_back(
         {&collider, std::move(shape), ToGlm(pose.getOrigin()), ToGlm(pose.getRotation())});
-    cell.dirty = true;
+    MarkDirty(key, cell);
     cellOf_[&collider] = key;
 }
 
 void StaticScenery::Remove(const Collider& collider) {
     auto found = cellOf_.find(&collider);
     if (found == cellOf_.end()) return;
-    Cell& cell = cells_[found->second];
+    const CellKey key = found->second;
+    Cell& cell = cells_[key];
     cellOf_.erase(found);
     auto member = std::find_if(cell.members.begin(), cell.members.end(),
                                [&](const Member& m) { return m.collider == &collider; });
@@ -85,24 +92,33 @@ void StaticScenery::Remove(const Collider& collider) {
     }
     cell.retired.push_back(std::move(member->shape));
     cell.members.erase(member);
+    MarkDirty(key, cell);
+}
+
+void StaticScenery::MarkDirty(const CellKey& key, Cell& cell) {
+    if (!cell.dirty) dirty_.push_back(key);
     cell.dirty = true;
 }
 
+// Every query flushes first, so this runs many times a step: it looks at the touched cells only.
 void StaticScenery::Rebuild() {
-    for (auto it = cells_.begin(); it != cells_.end();) {
-        Cell& cell = it->second;
-        if (cell.dirty) Build(cell);
-        if (cell.members.empty()) {
-            it = cells_.erase(it);
-        } else {
-            ++it;
-        }
+    for (const CellKey& key : std::exchange(dirty_, {})) {
+        auto it = cells_.find(key);
+        if (it == cells_.end()) continue;
+        Build(it->second);
+        if (it->second.members.empty()) cells_.erase(it);
     }
 }
 
 int StaticScenery::BuildsOfCellAt(Vec3 point) const {
-    auto found = cells_.find(KeyOf(point));
-    return found == cells_.end() ? 0 : found->second.builds;
+    const CellKey key = KeyOf(point, 0);
+    const int column = std::get<0>(key), row = std::get<1>(key);
+    int builds = 0;
+    for (auto it = cells_.lower_bound({column, row, 0}); it != cells_.end(); ++it) {
+        if (std::get<0>(it->first) != column || std::get<1>(it->first) != row) break;
+        builds += it->second.builds;
+    }
+    return builds;
 }
 
 void StaticScenery::Drop(Part& part) {
@@ -110,7 +126,7 @@ void StaticScenery::Drop(Part& part) {
     part.object.reset();
     part.shape.reset();
     part.triangles.reset();
-    part.lookup.byIndex.clear();
+    part.lookup.byIndex.clear();  // the layer stays: it is the cell's
 }
 
 void StaticScenery::Build(Cell& cell) {
@@ -153,17 +169,16 @@ void StaticScenery::Build(Cell& cell) {
     }
 }
 
-// The same flags and groups as a standalone piece of scenery, but awake: Bullet's contact
-// algorithms for the children of a compound report nothing between two objects at rest, and a
-// trigger volume carried by a body rests as scenery does. Awake costs a bounds refresh a step,
-// which for a few cells is nothing.
+// The same flags, groups and sleep as a standalone piece of scenery: asleep, the world leaves
+// its bounds alone at each step (a carried trigger volume is awake, so that the contact
+// algorithms of a compound's children still report it).
 void StaticScenery::Place(Part& part) {
     part.object = std::make_unique<btCollisionObject>();
     part.object->setCollisionShape(part.shape.get());
     part.object->setUserPointer(&part.lookup);
     part.object->setUserIndex(static_cast<int>(PhysicsObjectKind::Merged));
     part.object->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
-    part.object->setActivationState(ACTIVE_TAG);
+    part.object->setActivationState(ISLAND_SLEEPING);
     using namespace CollisionGroup;
     world_.addCollisionObject(part.object.get(), kStatic, kBody | kMover | kQuery | kTrigger);
 }

@@ -1,14 +1,15 @@
-// Fixed scenery colliders merged per square cell into one compound of convex shapes and one
-// triangle mesh, so that Bullet's per-step walks over its objects and its broadphase see a few
-// objects per cell instead of one per building; a changed cell is rebuilt before the next use.
+// Fixed scenery colliders merged per square cell and layer into one compound of convex shapes
+// and one triangle mesh, so that Bullet's per-step walks over its objects and its broadphase see
+// a few objects per cell instead of one per building, and a query for some layers skips whole
+// parts of the others; a changed cell is rebuilt before the next use.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
 #include <unordered_map>
-#include <utility>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -26,9 +27,11 @@ namespace platform {
 class Collider;
 
 // What a merged Bullet object stands for: the collider behind each compound child or each
-// triangle, by the index Bullet reports with a hit or a contact.
+// triangle, by the index Bullet reports with a hit or a contact; the layer its colliders were on
+// as they entered.
 struct MergedLookup {
     std::vector<Collider*> byIndex;
+    uint32_t layerMask = 0;
     Collider* At(int index) const {
         if (index < 0 || index >= static_cast<int>(byIndex.size())) return nullptr;
         return byIndex[static_cast<std::size_t>(index)];
@@ -51,12 +54,14 @@ public:
     void Remove(const Collider& collider);
     void Rebuild();
 
-    // How often the cell holding this point was built; for tests and the bench.
+    // How often the cell holding this point was built, summed over its layers; for tests and
+    // the bench.
     int BuildsOfCellAt(Vec3 point) const;
     std::size_t CellCount() const { return cells_.size(); }
 
 private:
-    using CellKey = std::pair<int, int>;
+    // Column, row and layer.
+    using CellKey = std::tuple<int, int, int>;
     struct Member {
         Collider* collider;
         std::unique_ptr<btCollisionShape> shape;
@@ -82,13 +87,15 @@ private:
         int builds = 0;
     };
 
-    static CellKey KeyOf(Vec3 point);
+    static CellKey KeyOf(Vec3 point, int layer);
+    void MarkDirty(const CellKey& key, Cell& cell);
     void Drop(Part& part);
     void Build(Cell& cell);
     void Place(Part& part);
 
     btCollisionWorld& world_;
     std::map<CellKey, Cell> cells_;
+    std::vector<CellKey> dirty_;  // each cell once, from when it turns dirty to its rebuild
     std::unordered_map<const Collider*, CellKey> cellOf_;
 };
 

@@ -6,9 +6,11 @@
 
 #include "PhysicsScene.h"
 #include "platform/core/Layers.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
 
 namespace platform::test {
 namespace {
@@ -53,6 +55,43 @@ TEST_F(Queries, RayReportsTheClosestColliderOnTheMaskedLayers) {
     ASSERT_TRUE(World().Raycast({0, 0, 0}, {0, 0, 1}, 50, Layers::Mask(building), hit));
     EXPECT_EQ(hit.collider->Owner().name, "Far");
     EXPECT_FALSE(World().Raycast({0, 0, 0}, {0, 0, 1}, 50, Layers::Mask(building) << 1, hit));
+}
+
+// A body whose parts stand on two layers, one behind the other: each mask finds its own part,
+// a layer a part moves to counts at once, and a layer of neither misses the body.
+TEST_F(Queries, ARayFindsTheBodysPartOnItsMaskedLayers) {
+    constexpr int kCab = 10, kLoad = 16, kOther = 14;
+    SceneObject& truck = runtime_.CreateObject("Truck");
+    truck.AddComponent<RigidBody>().isKinematic = true;
+    auto part = [&](const char* name, float z, int layer) -> SceneObject& {
+        SceneObject& o = runtime_.CreateObject(name, &truck);
+        o.transform.localPosition = {0, 0, z};
+        o.layer = layer;
+        o.AddComponent<BoxCollider>().size = {2, 2, 2};
+        return o;
+    };
+    part("Cab", 5, kCab);
+    SceneObject& load = part("Load", 10, kLoad);
+    Frames(1);
+    struct Case {
+        uint32_t mask;
+        const char* hit;
+    };
+    auto check = [&](std::initializer_list<Case> cases, const char* when) {
+        for (Case c : cases) {
+            RaycastHit hit;
+            const bool found = World().Raycast({0, 0, 0}, {0, 0, 1}, 50, c.mask, hit);
+            EXPECT_EQ(found ? hit.collider->Owner().name : "", c.hit)
+                << when << ", mask " << c.mask;
+        }
+    };
+    check({{Layers::kEverything, "Cab"},
+           {Layers::Mask(kCab), "Cab"},
+           {Layers::Mask(kLoad), "Load"},
+           {Layers::Mask(kOther), ""}},
+          "as built");
+    load.layer = kOther;
+    check({{Layers::Mask(kOther), "Load"}, {Layers::Mask(kLoad), ""}}, "load moved to a layer");
 }
 
 // A closed unit-size cube of triangles, so a ray crosses its surface twice.

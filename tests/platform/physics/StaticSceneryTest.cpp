@@ -108,6 +108,42 @@ TEST_F(MergedScenery, SceneryThatGoesOrIsSwitchedOffStopsBeingHit) {
     }
 }
 
+// Scenery on several layers shares a cell: a query for some layers sees exactly what stands on
+// them, as a camera's sight rays look for buildings only past the road under them.
+TEST_F(MergedScenery, AQueryForSomeLayersSeesOnlyTheirSceneryInASharedCell) {
+    constexpr int kRoad = 13, kBuilding = 14, kTerrain = 12;
+    for (bool merge : {true, false}) {
+        SetUp();
+        PhysicsWorld::mergeStaticScenery = merge;
+        Box("Road", {10, 0, 10}, {4, 1, 4}, false, kRoad);
+        Box("House", {10, 4, 10}, {4, 4, 4}, false, kBuilding);
+        Box("Hill", {10, -4, 10}, {4, 4, 4}, false, kTerrain);
+        struct Case {
+            uint32_t mask;
+            std::vector<std::string> hits;
+        };
+        const Case cases[] = {
+            {Layers::Mask(kBuilding), {"House"}},
+            {Layers::Mask(kRoad), {"Road"}},
+            {Layers::Mask(kRoad) | Layers::Mask(kTerrain), {"Road", "Hill"}},
+            {Layers::kEverything, {"House", "Road", "Hill"}},
+            {Layers::Mask(0), {}},
+        };
+        for (const Case& c : cases) {
+            std::vector<RaycastHit> all;
+            World().RaycastAll({10, 20, 10}, {0, -1, 0}, 40, c.mask, all);
+            std::vector<std::string> names;
+            for (const RaycastHit& h : all) names.push_back(h.collider->Owner().name);
+            EXPECT_EQ(names, c.hits) << "merge " << merge << ", mask " << c.mask;
+            RaycastHit first;
+            const bool found = World().Raycast({10, 20, 10}, {0, -1, 0}, 40, c.mask, first);
+            EXPECT_EQ(found ? first.collider->Owner().name : "",
+                      c.hits.empty() ? "" : c.hits.front())
+                << "merge " << merge << ", mask " << c.mask;
+        }
+    }
+}
+
 TEST_F(MergedScenery, ABuildingAddedOrRemovedRebuildsOnlyItsCell) {
     Box("Here", {10, 0, 10}, {2, 2, 2});
     Box("There", {10 + 2 * kCell, 0, 10}, {2, 2, 2});
