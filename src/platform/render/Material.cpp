@@ -14,6 +14,7 @@ LONGHAUL_REGISTER_RECORD(Material) {
         .Field("mainTexture", &Material::mainTexture)
         .Field("textureScale", &Material::textureScale)
         .Field("textureOffset", &Material::textureOffset)
+        .Field("uvMode", &Material::uvMode)
         .Field("horizonColor", &Material::horizonColor)
         .Field("groundColor", &Material::groundColor);
 }
@@ -23,6 +24,7 @@ std::size_t Material::Hash() const {
         h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
     };
     std::size_t h = std::hash<std::string>()(shader);
+    mix(h, static_cast<std::size_t>(uvMode));
     mix(h, std::hash<std::string>()(mainTexture));
     mix(h, std::hash<std::string>()(name));
     for (float f : {color.r, color.g, color.b, color.a, textureScale.x, textureScale.y,
@@ -31,6 +33,17 @@ std::size_t Material::Hash() const {
         mix(h, std::hash<float>()(f));
     }
     return h;
+}
+
+Json FieldCodec<UvMode>::ToJson(UvMode m) { return m == UvMode::Box ? "Box" : "Mesh"; }
+
+bool FieldCodec<UvMode>::FromJson(UvMode& out, const Json& j, FieldContext& ctx) {
+    if (j == "Mesh" || j == "Box") {
+        out = j == "Box" ? UvMode::Box : UvMode::Mesh;
+        return true;
+    }
+    ctx.error = "uvMode is \"Mesh\" or \"Box\"";
+    return false;
 }
 
 Json FieldCodec<Material>::ToJson(const Material& m) {

@@ -9,6 +9,10 @@
 
 namespace platform {
 
+// Where texture coordinates come from: the mesh's own, or metres along the faces of the
+// renderer's box, so a scaled unit cube keeps the texture's size in the world.
+enum class UvMode { Mesh, Box };
+
 struct Material {
     std::string name;
     std::string shader{Shaders::kStandard};
@@ -16,6 +20,7 @@ struct Material {
     std::string mainTexture;  // a texture resource path; empty for none
     Vec2 textureScale{1, 1};
     Vec2 textureOffset{0, 0};
+    UvMode uvMode = UvMode::Mesh;
     // Sky gradients only: `color` is the zenith.
     Color horizonColor{0.75f, 0.82f, 0.9f, 1};
     Color groundColor{0.35f, 0.33f, 0.3f, 1};
@@ -25,6 +30,13 @@ struct Material {
     // Equal materials hash alike: renderers group draws by it.
     std::size_t Hash() const;
     friend bool operator==(const Material&, const Material&) = default;
+};
+
+// In scene files "Mesh" or "Box".
+template <>
+struct FieldCodec<UvMode> {
+    static Json ToJson(UvMode m);
+    static bool FromJson(UvMode& out, const Json& j, FieldContext& ctx);
 };
 
 // In scene files a material is either the name of a library material or an object of

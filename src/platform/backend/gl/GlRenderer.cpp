@@ -370,13 +370,20 @@ void GlRenderer::BindFrameUniforms(View& view, const RenderSettings& settings) {
     glActiveTexture(GL_TEXTURE0);
 }
 
-void GlRenderer::BindSurface(View& view, const Material& material, bool receiveShadows) {
+void GlRenderer::BindSurface(View& view, const Material& material, bool receiveShadows,
+                             const Mesh* mesh) {
     GlProgram& p = *surface_;
     const ShaderKind kind = material.Kind();
     p.Set("uColor", material.color);
     p.Set("uLit", LitMode(kind));
     p.Set("uShadowOn", view.shadows && receiveShadows && LitMode(kind) > 0 ? 1 : 0);
     p.Set("uTexTransform", Vec4(material.textureScale, material.textureOffset));
+    const bool box = mesh && material.uvMode == UvMode::Box;
+    p.Set("uBoxUv", box ? 1 : 0);
+    if (box) {
+        p.Set("uBoxMin", mesh->LocalBounds().min);
+        p.Set("uBoxSize", mesh->LocalBounds().max - mesh->LocalBounds().min);
+    }
     glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture));
 }
 
@@ -384,7 +391,7 @@ void GlRenderer::DrawRefs(View& view, std::vector<DrawRef>& refs, bool depthOnly
     if (refs.empty()) return;
     if (!options.instancing) {
         for (const DrawRef& r : refs) {
-            if (!depthOnly) BindSurface(view, *r.material, r.receiveShadows);
+            if (!depthOnly) BindSurface(view, *r.material, r.receiveShadows, r.mesh);
             SubMesh range = r.mesh->SubMeshAt(r.subMesh);
             GeometryFor(*r.mesh).Draw(*r.model, range.firstIndex, range.indexCount);
             ++stats_.drawCalls;
@@ -413,7 +420,7 @@ void GlRenderer::DrawRefs(View& view, std::vector<DrawRef>& refs, bool depthOnly
                               refs[end].receiveShadows == first.receiveShadows))) {
             ++end;
         }
-        if (!depthOnly) BindSurface(view, *first.material, first.receiveShadows);
+        if (!depthOnly) BindSurface(view, *first.material, first.receiveShadows, first.mesh);
         SubMesh range = first.mesh->SubMeshAt(first.subMesh);
         GeometryFor(*first.mesh)
             .DrawInstanced(instanceBuffer_, start * sizeof(Mat4), static_cast<GLsizei>(end - start),
@@ -441,7 +448,7 @@ void GlRenderer::DrawOpaque(View& view) {
     std::sort(visible.begin(), visible.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [distance, b] : visible) {
-        BindSurface(view, b->material, b->receiveShadows);
+        BindSurface(view, b->material, b->receiveShadows, nullptr);
         DrawBatch(*b);
     }
     std::vector<DrawRef> refs;
@@ -580,7 +587,7 @@ void GlRenderer::DrawLines(View& view) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        BindSurface(view, line->material, false);
+        BindSurface(view, line->material, false, nullptr);
         surface_->Set("uLit", 0);
         lineGeometry_->Draw(Mat4(1.0f), 0, static_cast<uint32_t>(indices.size()));
         ++stats_.drawCalls;
@@ -607,7 +614,7 @@ void GlRenderer::DrawTransparent(View& view) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (const DrawRef& r : refs) {
-        BindSurface(view, *r.material, r.receiveShadows);
+        BindSurface(view, *r.material, r.receiveShadows, r.mesh);
         SubMesh range = r.mesh->SubMeshAt(r.subMesh);
         GeometryFor(*r.mesh).Draw(*r.model, range.firstIndex, range.indexCount);
         ++stats_.drawCalls;

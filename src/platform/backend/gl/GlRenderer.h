@@ -81,7 +81,8 @@ private:
     void DrawLines(View& view);
     void DrawTransparent(View& view);
     void DrawFlares(View& view);
-    void BindSurface(View& view, const Material& material, bool receiveShadows);
+    // `mesh` is the mesh drawn, for box-mapped uvs; null where they are baked or not used.
+    void BindSurface(View& view, const Material& material, bool receiveShadows, const Mesh* mesh);
     void BindFrameUniforms(View& view, const RenderSettings& settings);
     GlGeometry& GeometryFor(const Mesh& mesh);
     GlRenderTarget& TargetFor(const std::string& name);

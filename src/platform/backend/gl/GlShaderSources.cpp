@@ -14,15 +14,29 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform vec4 uTexTransform;  // scale xy, offset zw
+uniform int uBoxUv;          // 1: uvs in metres along the faces of the mesh's box
+uniform vec3 uBoxMin;
+uniform vec3 uBoxSize;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+// As BoxUvMetres in platform/render/BoxUv.cpp.
+vec2 BoxUvMetres(mat4 model) {
+    vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
+    vec3 m = (aPosition - uBoxMin) * scale;
+    vec3 size = uBoxSize * scale;
+    vec3 a = abs(aNormal);
+    if (a.y >= a.x && a.y >= a.z) return m.xz;
+    if (a.x >= a.z) return vec2(aNormal.x > 0.0 ? m.z : size.z - m.z, m.y);
+    return vec2(aNormal.z > 0.0 ? size.x - m.x : m.x, m.y);
+}
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(model) * aNormal;
-    vUv = aUv * uTexTransform.xy + uTexTransform.zw;
+    vec2 uv = uBoxUv == 1 ? BoxUvMetres(model) : aUv;
+    vUv = uv * uTexTransform.xy + uTexTransform.zw;
     gl_Position = uViewProj * world;
 }
 )";

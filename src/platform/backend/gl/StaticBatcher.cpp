@@ -6,6 +6,7 @@
 #include <functional>
 #include <unordered_map>
 
+#include "platform/render/BoxUv.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 
@@ -44,12 +45,17 @@ std::unique_ptr<StaticBatch> Build(const Pending& p) {
         const auto firstIndex = static_cast<uint32_t>(indices.size());
         const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(e.model)));
         const bool mirrored = glm::determinant(glm::mat3(e.model)) < 0;
+        // Baked in metres: the batch's material then scales and offsets them as usual.
+        const bool box = p.material->uvMode == UvMode::Box;
+        const Vec3 scale = ScaleOf(e.model);
         for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
-            Vec3 n = v < mesh.normals.size() ? normalMatrix * mesh.normals[v] : Vec3(0, 1, 0);
+            const Vec3 local = v < mesh.normals.size() ? mesh.normals[v] : Vec3(0, 1, 0);
+            Vec3 n = normalMatrix * local;
             float len = glm::length(n);
-            vertices.push_back({Vec3(e.model * Vec4(mesh.positions[v], 1.0f)),
-                                len > 0 ? n / len : n,
-                                v < mesh.uvs.size() ? mesh.uvs[v] : Vec2(0)});
+            Vec2 uv = box ? BoxUvMetres(mesh.positions[v], local, mesh.LocalBounds(), scale)
+                          : (v < mesh.uvs.size() ? mesh.uvs[v] : Vec2(0));
+            vertices.push_back(
+                {Vec3(e.model * Vec4(mesh.positions[v], 1.0f)), len > 0 ? n / len : n, uv});
         }
         const std::size_t end = std::min<std::size_t>(
             range.firstIndex + std::size_t{range.indexCount}, mesh.indices.size());
