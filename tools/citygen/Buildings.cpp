@@ -159,7 +159,9 @@ void Buildings::AddRoofPlant(const GroundRect& f, float top, RoofStyle style) {
         }
         return;
     }
-    const int units = 1 + detail_.Below(3);
+    // Small roofs keep bare: the plant would crowd them and cost draws nobody notices.
+    if (size.x < 12.0f || size.y < 12.0f) return;
+    const int units = 1 + detail_.Below(2);
     for (int i = 0; i < units; ++i) {
         const glm::vec2 at = somewhere({1.0f, 0.8f});
         AddBox("AC Unit", {at - glm::vec2(0.9f, 0.6f), at + glm::vec2(0.9f, 0.6f)}, roofTop, 1.1f,

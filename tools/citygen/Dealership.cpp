@@ -87,8 +87,8 @@ Json Dealership::Make(const DealershipSite& site, std::vector<std::string>& nigh
     const float signZ = s.min.y - 0.16f;
     children.push_back(PrefabObjects::Make(
         {.name = "Showroom Sign",
-         .centre = {s.Centre().x, kApronTop + kShowroomHeight - 0.9f, signZ},
-         .scale = {16.0f, 1.6f, 0.3f},
+         .centre = {s.Centre().x, kApronTop + kShowroomHeight - 1.6f, signZ},
+         .scale = {10.0f, 2.5f, 0.3f},
          .material = "CityDealerSign",
          .castShadows = false}));
     const glm::vec2 pylon{site.forecourt.min.x + 1.5f, site.kerb + 1.5f};

@@ -87,19 +87,18 @@ void StreetProps::AddLamp(glm::vec2 at, glm::vec2 road, bool lit) {
                 .material = "CitySteelGrey",
                 .collider = true});
     const float top = kPavement + kLampHeight;
-    AddBox("Lamp Arm", at + road * (kArm * 0.5f), top - 0.12f, Along(road, kArm, 0.1f, 0.1f),
-           "CitySteelGrey");
-    const glm::vec2 head = at + road * kArm;
-    const glm::vec3 headSize = Along(road, 0.75f, 0.2f, 0.38f);
-    AddBox("Lamp Head", head, top - 0.25f, headSize, "CityLampGlass");
+    // The arm and the lamp under its end are one box, lit from below at night.
+    const glm::vec2 head = at + road * (kArm * 0.5f + 0.1f);
+    const glm::vec3 headSize = Along(road, kArm + 0.2f, 0.16f, 0.34f);
+    AddBox("Lamp Head", head, top - 0.2f, headSize, "CityLampGlass");
     block_.AddNight({.name = "Lamp Glow",
-                     .centre = At(head, top - 0.25f + 0.09f),
-                     .scale = headSize + glm::vec3(0.03f, 0.0f, 0.03f),
+                     .centre = At(at + road * (kArm * 0.75f + 0.1f), top - 0.21f),
+                     .scale = Along(road, kArm * 0.5f, 0.04f, 0.36f),
                      .material = "CityLampGlow"});
     if (!lit) return;
     Json light = prefab::PrefabObject::Named("Lamp Light");
     light["transform"] =
-        prefab::PrefabObject::Transform(kCityNumbers, block_.Local(At(head, top - 0.6f)));
+        prefab::PrefabObject::Transform(kCityNumbers, block_.Local(At(at + road * kArm, top - 0.6f)));
     light["components"] = Json::array(
         {{{"type", "Light"},
           {"fields",
@@ -122,13 +121,9 @@ void StreetProps::AddBin(glm::vec2 at) {
 
 void StreetProps::AddBench(glm::vec2 at, glm::vec2 facing, float ground) {
     const glm::vec2 along = Across(facing);
-    AddBox("Bench Seat", at, ground + 0.42f, Along(along, 1.8f, 0.07f, 0.5f), "CityBench", true);
-    AddBox("Bench Back", at - facing * 0.24f, ground + 0.5f, Along(along, 1.8f, 0.45f, 0.06f),
+    AddBox("Bench Seat", at, ground, Along(along, 1.8f, 0.45f, 0.5f), "CityBench", true);
+    AddBox("Bench Back", at - facing * 0.24f, ground + 0.45f, Along(along, 1.8f, 0.45f, 0.06f),
            "CityBench");
-    for (float side : {-0.75f, 0.75f}) {
-        AddBox("Bench Leg", at + along * side, ground, Along(along, 0.08f, 0.42f, 0.45f),
-               "CitySteelGrey");
-    }
 }
 
 void StreetProps::AddShelter(glm::vec2 at, glm::vec2 road) {
@@ -202,7 +197,7 @@ std::vector<std::pair<glm::vec2, glm::vec2>> StreetProps::ClearRuns(glm::vec2 a,
 
 void StreetProps::AddFence(const GroundRect& land) {
     constexpr float kGate = 10.0f;
-    constexpr float kPostStep = 6.0f;
+    constexpr float kPostStep = 10.0f;
     const GroundRect f = land.Grown(-0.3f);
     const glm::vec2 corners[] = {f.min, {f.max.x, f.min.y}, f.max, {f.min.x, f.max.y}};
     for (int side = 0; side < 4; ++side) {

@@ -15,7 +15,7 @@ namespace game::citygen {
 
 class StreetProps {
 public:
-    static constexpr float kLampSpacing = 30.0f;
+    static constexpr float kLampSpacing = 36.0f;
     // Every this many lamps one carries a real light; the others only glow.
     static constexpr int kLampsPerLight = 3;
     static constexpr float kLightRange = 12.0f;

@@ -25,7 +25,7 @@ class CityPlacesFile : public testing::Test {
 protected:
     void SetUp() override {
         const CityFiles files = CityGenerator::Generate(CityGenerator::kDefaultSeed);
-        roads = std::make_unique<CityRoads>(files.city);
+        roads = std::make_unique<CityRoads>(files.city, files.blocks);
         places = Json::parse(files.places);
     }
     // The place's waypoint, checked to stand where the place does and to lead its way.
