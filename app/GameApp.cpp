@@ -12,6 +12,7 @@
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/world/DayTimeController.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSettings.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -119,6 +120,8 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     Log::OpenFile(dataDir / "longhaul.log");
     platform::Analytics::SetFolder(dataDir);
     DescribeDevice(options, dataDir);
+    game::DayTimeController::startSetup = game::DayTimeController::SetupNamed(options.timeOfDay)
+                                              .value_or(game::DayTimeController::Setup::day);
 
     platform::SqliteSettingsStore store(dataDir /
                                         std::string(platform::SqliteSettingsStore::kFileName));

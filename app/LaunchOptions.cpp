@@ -35,6 +35,9 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
                  "In a window: run the frames without drawing them; screenshots still draw");
     app.add_flag("--developer-tools", o.developerTools,
                  "Let the development tools write their files into the data folder");
+    app.add_option("--time-of-day", o.timeOfDay,
+                   "Light the driving scene for day, dusk or night once it has opened")
+        ->check(CLI::IsMember({"day", "dusk", "night"}));
     std::string clock;
     const CLI::Validator dateTime(
         [](const std::string& text) {

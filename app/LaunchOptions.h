@@ -23,6 +23,8 @@ struct LaunchOptions {
     long frames = 0;  // without a script: stop after this many frames (0: until quit)
     bool drawScreenshotsOnly = false;
     bool developerTools = false;
+    // The driving scene's lighting once it has opened in daylight: "day", "dusk" or "night".
+    std::string timeOfDay = "day";
     // Where the local clock starts; empty: a fixed date-time headless, the system clock in a
     // window.
     std::optional<std::chrono::system_clock::time_point> clockStart;

@@ -21,6 +21,7 @@ set(LONGHAUL_MODULES
   game/truck
   game/cockpit
   game/scene
+  game/world
   game/missions
   game/store
   game/workshop
