@@ -10,6 +10,10 @@ CityBlock::CityBlock(int column, int row, const GroundRect& area)
       area_(area),
       root_(prefab::PrefabObject::Group(name_)) {}
 
+Json CityBlock::VegetationGround() {
+    return {{"type", "Terrain"}, {"fields", {{"treeDistance", kTreeDistance}}}};
+}
+
 glm::vec3 CityBlock::Local(glm::vec3 city) const {
     const glm::vec2 c = Centre();
     return {city.x - c.x, city.y, city.z - c.y};
@@ -38,11 +42,14 @@ void CityBlock::AddObject(Json object, bool night) {
 
 BlockFile CityBlock::Finish() const {
     Json root = root_;
+    // The block is placed on its own, not below the city: its trees need a ground of their own
+    // to be drawn as vegetation.
+    root["components"] = Json::array({CityBlock::VegetationGround()});
     if (!nightIds_.empty()) {
         Json refs = Json::array();
         for (const std::string& id : nightIds_) refs.push_back({{"ref", id}});
-        root["components"] = Json::array(
-            {{{"type", "NightLightsController"}, {"fields", {{"listOfLigths", refs}}}}});
+        root["components"].push_back(
+            {{"type", "NightLightsController"}, {"fields", {{"listOfLigths", refs}}}});
     }
     return {name_, area_, prefab::PrefabText::Format(root)};
 }

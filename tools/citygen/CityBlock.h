@@ -20,7 +20,13 @@ struct BlockFile {
 
 class CityBlock {
 public:
+    // Street trees further than this from the camera are not drawn.
+    static constexpr float kTreeDistance = 500.0f;
+
     CityBlock(int column, int row, const GroundRect& area);
+
+    // The Terrain component that makes the Vegetation renderers below it trees.
+    static Json VegetationGround();
 
     const std::string& Name() const { return name_; }
     const GroundRect& Area() const { return area_; }

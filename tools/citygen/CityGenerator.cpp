@@ -113,9 +113,8 @@ CityFiles CityGenerator::Generate(std::uint64_t seed) {
     Json city = prefab::PrefabObject::Group("City");
     std::vector<std::string> nightIds;
     Json dealership = Dealership::Make(dealer, nightIds);
-    // The street trees in the blocks below are this ground's vegetation.
-    city["components"] = Json::array(
-        {{{"type", "Terrain"}, {"fields", {{"treeDistance", 500}}}}, NightLights(nightIds)});
+    // The trees beyond the ring are this ground's vegetation.
+    city["components"] = Json::array({CityBlock::VegetationGround(), NightLights(nightIds)});
     for (Json& group : scenery.TakeGroups()) city["children"].push_back(std::move(group));
     std::vector<BlockFile> blocks = scenery.TakeBlocks();
     Json areas = prefab::PrefabObject::Group("Blocks");
