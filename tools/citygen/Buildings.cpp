@@ -40,8 +40,7 @@ BuildingLook Buildings::Apartment(int variant) {
 }
 
 BuildingLook Buildings::Brick(int variant) {
-    constexpr std::array<std::string_view, 2> kFacades = {"CityFacadeBrick",
-                                                          "CityFacadeBrickDark"};
+    constexpr std::array<std::string_view, 2> kFacades = {"CityFacadeBrick", "CityFacadeBrickDark"};
     constexpr std::array<std::string_view, 2> kRoofs = {"CityRoofTiles", "CityRoofTilesDark"};
     BuildingLook look = Variant(kFacades, "CityFacadeBrickNight", "", variant);
     look.roof = kRoofs[static_cast<std::size_t>(variant / 2) % kRoofs.size()];
@@ -91,18 +90,10 @@ void Buildings::Add(const BuildingPlan& plan) {
     AddWalls(f, walls, height, plan.look, true);
     const float top = walls + height;
     switch (plan.roof) {
-        case RoofStyle::Pitched:
-            AddPitchedRoof(f, top, plan.look.roof);
-            return;
-        case RoofStyle::Flat:
-            AddFlatRoof(f, top, plan.look.roof, height > 2.0f * kFloor);
-            break;
-        case RoofStyle::Industrial:
-            AddFlatRoof(f, top, plan.look.roof, false);
-            break;
-        case RoofStyle::Tower:
-            AddFlatRoof(f, top, plan.look.roof, true);
-            break;
+        case RoofStyle::Pitched: AddPitchedRoof(f, top, plan.look.roof); return;
+        case RoofStyle::Flat: AddFlatRoof(f, top, plan.look.roof, height > 2.0f * kFloor); break;
+        case RoofStyle::Industrial: AddFlatRoof(f, top, plan.look.roof, false); break;
+        case RoofStyle::Tower: AddFlatRoof(f, top, plan.look.roof, true); break;
     }
     AddRoofPlant(f, top, plan.roof);
 }
@@ -127,12 +118,13 @@ void Buildings::AddPitchedRoof(const GroundRect& f, float top, std::string_view 
     const float span = (ridgeAlongX ? size.y : size.x) + 0.6f;
     const float side = span / std::sqrt(2.0f);
     const float length = (ridgeAlongX ? size.x : size.y) + 0.4f;
-    block_.Add({.name = "Roof",
-                .layer = "Building",
-                .centre = At(f.Centre(), top),
-                .euler = ridgeAlongX ? glm::vec3(45.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, 45.0f),
-                .scale = ridgeAlongX ? glm::vec3(length, side, side) : glm::vec3(side, side, length),
-                .material = material});
+    block_.Add(
+        {.name = "Roof",
+         .layer = "Building",
+         .centre = At(f.Centre(), top),
+         .euler = ridgeAlongX ? glm::vec3(45.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 0.0f, 45.0f),
+         .scale = ridgeAlongX ? glm::vec3(length, side, side) : glm::vec3(side, side, length),
+         .material = material});
 }
 
 void Buildings::AddRoofPlant(const GroundRect& f, float top, RoofStyle style) {
@@ -153,8 +145,8 @@ void Buildings::AddRoofPlant(const GroundRect& f, float top, RoofStyle style) {
             const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
             const glm::vec2 at = alongX ? glm::vec2(f.min.x + size.x * t, f.Centre().y)
                                         : glm::vec2(f.Centre().x, f.min.y + size.y * t);
-            const glm::vec2 half = alongX ? glm::vec2(1.5f, size.y * 0.3f)
-                                          : glm::vec2(size.x * 0.3f, 1.5f);
+            const glm::vec2 half =
+                alongX ? glm::vec2(1.5f, size.y * 0.3f) : glm::vec2(size.x * 0.3f, 1.5f);
             AddBox("Skylight", {at - half, at + half}, top, 0.45f, "CityShelterGlass");
         }
         return;

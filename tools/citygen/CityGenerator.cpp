@@ -58,14 +58,14 @@ Json BlockArea(const BlockFile& block) {
     Json area = prefab::PrefabObject::Named(block.name + " Area");
     area["transform"] =
         prefab::PrefabObject::Transform(kCityNumbers, glm::vec3(centre.x, 0.0f, centre.y));
-    area["components"] = Json::array(
-        {{{"type", "BoxCollider"},
-          {"fields",
-           {{"isTrigger", true},
-            {"center", kCityNumbers.Of(glm::vec3(0.0f, h * 0.5f - 5.0f, 0.0f))},
-            {"size", kCityNumbers.Of(glm::vec3(size.x, h, size.y))}}}},
-         {{"type", "CityCreatorController"},
-          {"fields", {{"templateName", "World/Blocks/" + block.name}}}}});
+    area["components"] =
+        Json::array({{{"type", "BoxCollider"},
+                      {"fields",
+                       {{"isTrigger", true},
+                        {"center", kCityNumbers.Of(glm::vec3(0.0f, h * 0.5f - 5.0f, 0.0f))},
+                        {"size", kCityNumbers.Of(glm::vec3(size.x, h, size.y))}}}},
+                     {{"type", "CityCreatorController"},
+                      {"fields", {{"templateName", "World/Blocks/" + block.name}}}}});
     return area;
 }
 

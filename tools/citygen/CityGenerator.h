@@ -10,8 +10,8 @@
 namespace game::citygen {
 
 struct CityFiles {
-    std::string city;    // World/City.json
-    std::string places;  // World/CityPlaces.json
+    std::string city;               // World/City.json
+    std::string places;             // World/CityPlaces.json
     std::vector<BlockFile> blocks;  // World/Blocks/<name>.json
 };
 

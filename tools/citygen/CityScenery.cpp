@@ -123,8 +123,7 @@ void CityScenery::AddRoads(const StreetPlan& plan) {
     }
 }
 
-void CityScenery::AddCrossings(const StreetPlan& plan, const Road& road, glm::vec2 a,
-                               glm::vec2 b) {
+void CityScenery::AddCrossings(const StreetPlan& plan, const Road& road, glm::vec2 a, glm::vec2 b) {
     const glm::vec2 dir = glm::normalize(b - a);
     const bool alongX = std::abs(dir.x) > std::abs(dir.y);
     for (int end : {road.from, road.to}) {
@@ -135,14 +134,13 @@ void CityScenery::AddCrossings(const StreetPlan& plan, const Road& road, glm::ve
         const glm::vec2 away = end == road.from ? dir : -dir;
         const glm::vec2 at = j.position + away * (j.clearance + kCrossingLength * 0.5f - 0.5f);
         // The bars run along the traffic, side by side across the road: along the texture's u.
-        markings_["children"].push_back(
-            PrefabObjects::Make({.name = "Crossing",
-                                 .centre = At(at, kStreetTop + kCrossingRise * 0.5f + 0.005f),
-                                 .euler = alongX ? std::optional(glm::vec3(0.0f, 90.0f, 0.0f))
-                                                 : std::nullopt,
-                                 .scale = {road.width - 0.6f, kCrossingRise, kCrossingLength},
-                                 .material = "CityCrossing",
-                                 .castShadows = false}));
+        markings_["children"].push_back(PrefabObjects::Make(
+            {.name = "Crossing",
+             .centre = At(at, kStreetTop + kCrossingRise * 0.5f + 0.005f),
+             .euler = alongX ? std::optional(glm::vec3(0.0f, 90.0f, 0.0f)) : std::nullopt,
+             .scale = {road.width - 0.6f, kCrossingRise, kCrossingLength},
+             .material = "CityCrossing",
+             .castShadows = false}));
     }
 }
 
@@ -192,8 +190,8 @@ void CityScenery::AddBlock(const StreetPlan& plan, const Block& block) {
     }
     for (const Rect& slab : slabs) AddPavement(slab);
     AddKerbs(kerb);
-    current_ = std::make_unique<Current>(block, BlockSeed(detailSeed_, block), keepAway_,
-                                         keepClear_);
+    current_ =
+        std::make_unique<Current>(block, BlockSeed(detailSeed_, block), keepAway_, keepClear_);
     current_->streetTrees = KindFrom(current_->detail);
     AddFurniture(plan, block);
     const Rect land{block.min + kPavementWidth, block.max - kPavementWidth};
@@ -208,8 +206,7 @@ void CityScenery::AddBlock(const StreetPlan& plan, const Block& block) {
         std::vector<Rect> lots;
         SplitLots(land, maxSide, lots);
         for (const Rect& lot : lots) {
-            const bool onAvenue =
-                lot.min.x <= land.min.x + 0.5f || lot.max.x >= land.max.x - 0.5f;
+            const bool onAvenue = lot.min.x <= land.min.x + 0.5f || lot.max.x >= land.max.x - 0.5f;
             const bool onStreet =
                 onAvenue || lot.min.y <= land.min.y + 0.5f || lot.max.y >= land.max.y - 0.5f;
             AddLot(lot, onStreet, onAvenue, block.use);
@@ -223,8 +220,10 @@ void CityScenery::AddKerbs(const Rect& kerb) {
     // The long sides whole, the short ones between them, so no two stones overlap.
     const float w = kKerbWidth;
     const std::array<Rect, 4> strips = {
-        Rect{{kerb.min.x - kKerbProud, kerb.min.y - kKerbProud}, {kerb.max.x + kKerbProud, kerb.min.y + w}},
-        Rect{{kerb.min.x - kKerbProud, kerb.max.y - w}, {kerb.max.x + kKerbProud, kerb.max.y + kKerbProud}},
+        Rect{{kerb.min.x - kKerbProud, kerb.min.y - kKerbProud},
+             {kerb.max.x + kKerbProud, kerb.min.y + w}},
+        Rect{{kerb.min.x - kKerbProud, kerb.max.y - w},
+             {kerb.max.x + kKerbProud, kerb.max.y + kKerbProud}},
         Rect{{kerb.min.x - kKerbProud, kerb.min.y + w}, {kerb.min.x + w, kerb.max.y - w}},
         Rect{{kerb.max.x - w, kerb.min.y + w}, {kerb.max.x + kKerbProud, kerb.max.y - w}}};
     for (const Rect& strip : strips) {
@@ -254,7 +253,8 @@ void CityScenery::AddKerbs(const Rect& kerb) {
 void CityScenery::AddFurniture(const StreetPlan& plan, const Block& block) {
     StreetProps& props = current_->props;
     const Rect kerb{block.min, block.max};
-    const glm::vec2 corners[] = {kerb.min, {kerb.max.x, kerb.min.y}, kerb.max, {kerb.min.x, kerb.max.y}};
+    const glm::vec2 corners[] = {
+        kerb.min, {kerb.max.x, kerb.min.y}, kerb.max, {kerb.min.x, kerb.max.y}};
     const glm::vec2 roads[] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}};
     for (int side = 0; side < 4; ++side) {
         const glm::vec2 a = corners[side];
@@ -469,12 +469,15 @@ void CityScenery::AddBuilding(BuildingPlan plan) {
 
 void CityScenery::AddTree(glm::vec2 at, float size, float ground, TreeKind kind) {
     // Drawn first, so the stream is the same whether or not the tree stands.
-    const std::string_view leaves = kCrownLooks[static_cast<std::size_t>(
-        random_.Below(static_cast<int>(kCrownLooks.size())))];
+    const std::string_view leaves =
+        kCrownLooks[static_cast<std::size_t>(random_.Below(static_cast<int>(kCrownLooks.size())))];
     for (const Rect& hole : keepClear_) {
         if (hole.Grown(kClearMargin).Contains(at)) return;
     }
-    const TreeShape shape{.at = at, .ground = ground, .size = size, .kind = kind,
+    const TreeShape shape{.at = at,
+                          .ground = ground,
+                          .size = size,
+                          .kind = kind,
                           .leaves = kind == TreeKind::Conifer ? "CityTreeCrownDark" : leaves};
     for (const Solid& part : Trees::Parts(shape)) {
         if (current_) {

@@ -72,25 +72,25 @@ Json Dealership::Make(const DealershipSite& site, std::vector<std::string>& nigh
     box("Showroom", s, kApronTop, kShowroomHeight, "CityFacadeOffice", true, "Building");
     box("Showroom Roof", s.Grown(0.1f), kApronTop + kShowroomHeight - 0.05f, 0.6f, "CityConcrete",
         false, "Building");
-    Json windows = PrefabObjects::Make({.name = "Showroom Windows",
-                                        .layer = "Building",
-                                        .centre = At(s.Centre(), kApronTop + kShowroomHeight * 0.5f - 0.05f),
-                                        .scale = {s.Size().x + 0.04f, kShowroomHeight - 0.1f,
-                                                  s.Size().y + 0.04f},
-                                        .material = "CityFacadeOfficeNight",
-                                        .castShadows = false});
+    Json windows = PrefabObjects::Make(
+        {.name = "Showroom Windows",
+         .layer = "Building",
+         .centre = At(s.Centre(), kApronTop + kShowroomHeight * 0.5f - 0.05f),
+         .scale = {s.Size().x + 0.04f, kShowroomHeight - 0.1f, s.Size().y + 0.04f},
+         .material = "CityFacadeOfficeNight",
+         .castShadows = false});
     windows = prefab::PrefabObject::WithId("dealer-windows", windows);
     windows["active"] = false;
     children.push_back(std::move(windows));
     nightIds.push_back("dealer-windows");
     // The name over the glass, and a pylon at the kerb for the traffic.
     const float signZ = s.min.y - 0.16f;
-    children.push_back(PrefabObjects::Make(
-        {.name = "Showroom Sign",
-         .centre = {s.Centre().x, kApronTop + kShowroomHeight - 1.6f, signZ},
-         .scale = {10.0f, 2.5f, 0.3f},
-         .material = "CityDealerSign",
-         .castShadows = false}));
+    children.push_back(
+        PrefabObjects::Make({.name = "Showroom Sign",
+                             .centre = {s.Centre().x, kApronTop + kShowroomHeight - 1.6f, signZ},
+                             .scale = {10.0f, 2.5f, 0.3f},
+                             .material = "CityDealerSign",
+                             .castShadows = false}));
     const glm::vec2 pylon{site.forecourt.min.x + 1.5f, site.kerb + 1.5f};
     children.push_back(PrefabObjects::Make({.name = "Pylon",
                                             .centre = At(pylon, kApronTop + 3.0f),
@@ -106,11 +106,12 @@ Json Dealership::Make(const DealershipSite& site, std::vector<std::string>& nigh
     trigger["transform"] = prefab::PrefabObject::Transform(
         kCityNumbers, At(site.trigger.Centre(), kTriggerHeight * 0.5f));
     const glm::vec2 size = site.trigger.Size();
-    trigger["components"] = Json::array(
-        {{{"type", "BoxCollider"},
-          {"fields",
-           {{"isTrigger", true}, {"size", kCityNumbers.Of(glm::vec3(size.x, kTriggerHeight, size.y))}}}},
-         {{"type", "VaradellTrigger"}}});
+    trigger["components"] =
+        Json::array({{{"type", "BoxCollider"},
+                      {"fields",
+                       {{"isTrigger", true},
+                        {"size", kCityNumbers.Of(glm::vec3(size.x, kTriggerHeight, size.y))}}}},
+                     {{"type", "VaradellTrigger"}}});
     children.push_back(std::move(trigger));
     return dealer;
 }

@@ -92,7 +92,8 @@ int StreetPlan::SpeedLimitOf(const Road& road) const {
 }
 
 int StreetPlan::CellOf(float at, const std::vector<float>& lines) {
-    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](float l) { return l < at; }));
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](float l) { return l < at; }));
 }
 
 int StreetPlan::JunctionAt(glm::vec2 position) {

@@ -65,7 +65,8 @@ void StreetProps::AddKerbSide(glm::vec2 a, glm::vec2 b, glm::vec2 road, bool ave
     const int count = std::max(1, static_cast<int>((length - 2.0f * kFromCorner) / kLampSpacing));
     const float step = (length - 2.0f * kFromCorner) / static_cast<float>(count);
     for (int i = 0; i <= count; ++i) {
-        const glm::vec2 at = a + dir * (kFromCorner + step * static_cast<float>(i)) + inward * kFromKerb;
+        const glm::vec2 at =
+            a + dir * (kFromCorner + step * static_cast<float>(i)) + inward * kFromKerb;
         if (!Clear(at, 2.0f)) continue;
         AddLamp(at, road, lamps_ % kLampsPerLight == 0);
         ++lamps_;
@@ -97,12 +98,14 @@ void StreetProps::AddLamp(glm::vec2 at, glm::vec2 road, bool lit) {
                      .material = "CityLampGlow"});
     if (!lit) return;
     Json light = prefab::PrefabObject::Named("Lamp Light");
-    light["transform"] =
-        prefab::PrefabObject::Transform(kCityNumbers, block_.Local(At(at + road * kArm, top - 0.6f)));
+    light["transform"] = prefab::PrefabObject::Transform(
+        kCityNumbers, block_.Local(At(at + road * kArm, top - 0.6f)));
     light["components"] = Json::array(
         {{{"type", "Light"},
           {"fields",
-           {{"type", 1}, {"color", {1.0, 0.82, 0.55, 1.0}}, {"intensity", 1.4},
+           {{"type", 1},
+            {"color", {1.0, 0.82, 0.55, 1.0}},
+            {"intensity", 1.4},
             {"range", kLightRange}}}},
          {{"type", "LensFlare"},
           {"fields", {{"brightness", 0.6}, {"color", {1.0, 0.85, 0.6, 1.0}}, {"size", 0.08}}}},
@@ -138,8 +141,8 @@ void StreetProps::AddShelter(glm::vec2 at, glm::vec2 road) {
         AddBox("Shelter Side", at + along * (side * kLength * 0.5f), kPavement,
                Along(along, 0.06f, kHeight, kDepth), "CityShelterGlass");
     }
-    AddBox("Shelter Roof", at, kPavement + kHeight, Along(along, kLength + 0.3f, 0.12f, kDepth + 0.3f),
-           "CitySteelGrey");
+    AddBox("Shelter Roof", at, kPavement + kHeight,
+           Along(along, kLength + 0.3f, 0.12f, kDepth + 0.3f), "CitySteelGrey");
     AddBench(back + road * 0.45f, road, kPavement);
 }
 
@@ -171,7 +174,8 @@ void StreetProps::AddStreetSign(glm::vec2 at, glm::vec2 inward, const std::strin
     }
 }
 
-std::vector<std::pair<glm::vec2, glm::vec2>> StreetProps::ClearRuns(glm::vec2 a, glm::vec2 b) const {
+std::vector<std::pair<glm::vec2, glm::vec2>> StreetProps::ClearRuns(glm::vec2 a,
+                                                                    glm::vec2 b) const {
     std::vector<std::pair<glm::vec2, glm::vec2>> runs{{a, b}};
     for (const GroundRect& hole : keepClear_) {
         const GroundRect h = hole.Grown(2.0f);
@@ -186,7 +190,9 @@ std::vector<std::pair<glm::vec2, glm::vec2>> StreetProps::ClearRuns(glm::vec2 a,
             const bool alongX = hi.x - lo.x > hi.y - lo.y;
             const float from = alongX ? lo.x : lo.y, to = alongX ? hi.x : hi.y;
             const float holeFrom = alongX ? h.min.x : h.min.y, holeTo = alongX ? h.max.x : h.max.y;
-            const auto point = [&](float s) { return alongX ? glm::vec2(s, lo.y) : glm::vec2(lo.x, s); };
+            const auto point = [&](float s) {
+                return alongX ? glm::vec2(s, lo.y) : glm::vec2(lo.x, s);
+            };
             if (holeFrom > from) cut.push_back({point(from), point(holeFrom)});
             if (holeTo < to) cut.push_back({point(holeTo), point(to)});
         }
@@ -205,8 +211,8 @@ void StreetProps::AddFence(const GroundRect& land) {
         const glm::vec2 b = corners[(side + 1) % 4];
         const glm::vec2 mid = (a + b) * 0.5f;
         const glm::vec2 dir = glm::normalize(b - a);
-        for (auto [from, to] : {std::pair{a, mid - dir * (kGate * 0.5f)},
-                                std::pair{mid + dir * (kGate * 0.5f), b}}) {
+        for (auto [from, to] :
+             {std::pair{a, mid - dir * (kGate * 0.5f)}, std::pair{mid + dir * (kGate * 0.5f), b}}) {
             for (auto [p, q] : ClearRuns(from, to)) {
                 const float length = glm::length(q - p);
                 if (length < 1.0f) continue;
@@ -236,13 +242,13 @@ void StreetProps::AddParkEdge(const GroundRect& lawn, float ground) {
         const glm::vec2 b = corners[(side + 1) % 4];
         const glm::vec2 mid = (a + b) * 0.5f;
         const glm::vec2 dir = glm::normalize(b - a);
-        for (auto [from, to] : {std::pair{a, mid - dir * (kGate * 0.5f)},
-                                std::pair{mid + dir * (kGate * 0.5f), b}}) {
+        for (auto [from, to] :
+             {std::pair{a, mid - dir * (kGate * 0.5f)}, std::pair{mid + dir * (kGate * 0.5f), b}}) {
             for (auto [p, q] : ClearRuns(from, to)) {
                 const float length = glm::length(q - p);
                 if (length < 1.0f) continue;
-                AddBox("Hedge", (p + q) * 0.5f, ground, Along(dir, length, 1.1f, 0.9f),
-                       "CityHedge", true);
+                AddBox("Hedge", (p + q) * 0.5f, ground, Along(dir, length, 1.1f, 0.9f), "CityHedge",
+                       true);
             }
         }
         // A bench each side of the way in, facing into the park.

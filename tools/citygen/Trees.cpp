@@ -14,7 +14,8 @@ struct Crown {
 
 std::vector<Solid> Trees::Parts(const TreeShape& tree) {
     static constexpr Crown kBroadleaf[] = {{4.9f, 4.0f, 3.0f}, {6.3f, 2.8f, 2.4f}};
-    static constexpr Crown kConifer[] = {{3.6f, 3.2f, 2.0f}, {4.9f, 2.4f, 1.8f}, {6.0f, 1.4f, 1.6f}};
+    static constexpr Crown kConifer[] = {
+        {3.6f, 3.2f, 2.0f}, {4.9f, 2.4f, 1.8f}, {6.0f, 1.4f, 1.6f}};
     static constexpr Crown kPoplar[] = {{5.2f, 2.0f, 4.6f}, {7.4f, 1.4f, 2.8f}};
     const float trunk = (tree.kind == TreeKind::Conifer ? 3.0f : 4.0f) * tree.size;
     const float girth = (tree.kind == TreeKind::Poplar ? 0.28f : 0.35f) * tree.size;

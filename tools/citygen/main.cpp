@@ -38,8 +38,8 @@ int main(int argc, char** argv) {
         }
     }
     for (const game::citygen::BlockFile& block : files.blocks) {
-        ok = ok && GeneratedFile::Write("longhaul_citygen", blocks / (block.name + ".json"),
-                                        block.text);
+        ok = ok &&
+             GeneratedFile::Write("longhaul_citygen", blocks / (block.name + ".json"), block.text);
     }
     return ok ? 0 : 1;
 }

@@ -45,7 +45,8 @@ const std::vector<DecalImage>& SignCatalogue() {
         };
         using game::citygen::StreetNames;
         for (int line = 0; line < StreetNames::kLines; ++line) {
-            for (const std::string& name : {StreetNames::Avenue(line), StreetNames::CrossStreet(line)}) {
+            for (const std::string& name :
+                 {StreetNames::Avenue(line), StreetNames::CrossStreet(line)}) {
                 list.push_back({StreetNames::SignImage(name), 512, 128,
                                 [name](Canvas& canvas, const Lettering& lettering) {
                                     DrawStreetName(canvas, lettering, name);

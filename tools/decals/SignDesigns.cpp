@@ -156,8 +156,8 @@ void DrawTruckDealer(Canvas& canvas, const Lettering& lettering) {
     const double s = h / 128.0;
     const double x0 = 22 * s, base = 88 * s;
     SetColour(cr, kSignWhite);
-    cairo_rectangle(cr, x0, base - 50 * s, 62 * s, 44 * s);               // trailer
-    cairo_rectangle(cr, x0 + 66 * s, base - 38 * s, 26 * s, 32 * s);      // cab
+    cairo_rectangle(cr, x0, base - 50 * s, 62 * s, 44 * s);           // trailer
+    cairo_rectangle(cr, x0 + 66 * s, base - 38 * s, 26 * s, 32 * s);  // cab
     cairo_fill(cr);
     for (double wx : {x0 + 12 * s, x0 + 48 * s, x0 + 80 * s}) {
         cairo_arc(cr, wx, base, 9 * s, 0, 2 * M_PI);

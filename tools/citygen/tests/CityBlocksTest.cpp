@@ -126,7 +126,8 @@ TEST_F(CityBlocks, PiecesStandOnTheirOwnBlock) {
         for (const CityJson& piece : p.prefab["children"]) {
             const glm::vec3 at = JsonVec(piece["transform"]["position"]) + p.origin;
             EXPECT_TRUE(ground.Contains({at.x, at.z}))
-                << p.file->name << ": " << piece.value("name", "") << " at " << at.x << ", " << at.z;
+                << p.file->name << ": " << piece.value("name", "") << " at " << at.x << ", "
+                << at.z;
             EXPECT_GE(at.y, 0.0f) << p.file->name << ": " << piece.value("name", "");
         }
     }
@@ -199,8 +200,8 @@ TEST_F(CityBlocks, StreetSignsNameTheStreetsAtTheirCorner) {
             const glm::vec3 at = (blade.min + blade.max) * 0.5f;
             const bool alongX = blade.max.x - blade.min.x > blade.max.z - blade.min.z;
             const std::string texture =
-                (*ComponentOf(piece, "MeshRenderer"))["fields"]["materials"][0].value(
-                    "mainTexture", "");
+                (*ComponentOf(piece, "MeshRenderer"))["fields"]["materials"][0].value("mainTexture",
+                                                                                      "");
             EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(LONGHAUL_SOURCE_DIR) /
                                                 "content/resources" / (texture + ".png")))
                 << texture;
@@ -243,11 +244,13 @@ TEST_F(CityBlocks, TheDealersForecourtOpensOnAStreetWithATriggerATruckFitsIn) {
     bool onStreet = false;
     const glm::vec3 front{(forecourt.min.x + forecourt.max.x) * 0.5f, 0.0f, forecourt.min.z - 1.0f};
     if (const CityJson* group = CityGroup(city, "Roads")) {
-        for (const CityJson& road : (*group)["children"]) onStreet = onStreet || BoxOf(road).Covers(front);
+        for (const CityJson& road : (*group)["children"])
+            onStreet = onStreet || BoxOf(road).Covers(front);
     }
     EXPECT_TRUE(onStreet) << "the forecourt opens onto no street";
     std::vector<Footprint> others = roads->Buildings();
-    for (const char* part : {"Tree Trunk", "Lamp Post", "Bin", "Street Sign Post", "Shelter Back"}) {
+    for (const char* part :
+         {"Tree Trunk", "Lamp Post", "Bin", "Street Sign Post", "Shelter Back"}) {
         for (const Footprint& f : roads->BlockParts(part)) others.push_back(f);
     }
     for (const Footprint& pavement : roads->Pavements()) others.push_back(pavement);

@@ -128,7 +128,7 @@ void CityRoads::ReadWaypoints(const Json& calculator) {
 }
 
 std::vector<Footprint> CityRoads::Footprints(const Json& group, const std::string& name,
-                                            glm::vec3 offset) {
+                                             glm::vec3 offset) {
     std::vector<Footprint> out;
     for (const Json& child : group["children"]) {
         if (child.value("name", "") != name) continue;
