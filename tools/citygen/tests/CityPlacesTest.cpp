@@ -66,6 +66,22 @@ TEST_F(CityPlacesFile, StopsAreOnLanesBesideAPavement) {
     }
 }
 
+// The job's pad and sign go on the kerb beside the stop, and the truck pulls in along it.
+TEST_F(CityPlacesFile, NoStreetFurnitureStandsAtAStop) {
+    constexpr float kRoom = 5.0f;
+    for (const char* part :
+         {"Lamp Post", "Bin", "Shelter Back", "Street Sign Post", "Bench Seat"}) {
+        for (const Footprint& f : roads->BlockParts(part)) {
+            const glm::vec3 at = (f.min + f.max) * 0.5f;
+            for (const Json& stop : places["stops"]) {
+                const glm::vec3 kerb = Vec(stop["kerb"]);
+                EXPECT_GT(glm::length(glm::vec2(at.x - kerb.x, at.z - kerb.z)), kRoom)
+                    << part << " at " << stop.dump();
+            }
+        }
+    }
+}
+
 TEST_F(CityPlacesFile, PlacesAreSpreadOverTheCity) {
     const Json& stops = places["stops"];
     float closestStops = 1e9f;
