@@ -270,8 +270,8 @@ void CityScenery::AddFurniture(const StreetPlan& plan, const Block& block) {
     // Each junction's sign on the corner of the block north-east of it; the last line of
     // blocks also signs the junctions on their far sides.
     const auto sign = [&](glm::vec2 corner, glm::vec2 inward, int avenue, int street) {
-        props.AddStreetSign(corner + inward * 0.9f, inward, StreetNames::Avenue(avenue),
-                            StreetNames::CrossStreet(street));
+        props.AddStreetSign(corner + inward * StreetProps::kSignFromCorner, inward,
+                            StreetNames::Avenue(avenue), StreetNames::CrossStreet(street));
     };
     const int c = block.column - 1, r = block.row - 1;
     sign(kerb.min, {1, 1}, c, r);

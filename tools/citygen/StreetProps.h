@@ -19,6 +19,10 @@ public:
     // Every this many lamps one carries a real light; the others only glow.
     static constexpr int kLampsPerLight = 3;
     static constexpr float kLightRange = 12.0f;
+    // A truck turning the corner runs its trailer's inner wheels over the pavement's corner:
+    // nothing solid stands within this of it, on either axis.
+    static constexpr float kCornerClear = 2.6f;
+    static constexpr float kSignFromCorner = 2.9f;
 
     // Nothing is put within a few metres of `keepAway` (the job stops' kerbs) or on `keepClear`.
     StreetProps(CityBlock& block, CityRandom& detail, const std::vector<glm::vec2>& keepAway,

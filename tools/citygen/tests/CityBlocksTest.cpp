@@ -20,6 +20,7 @@
 #include "CityScenery.h"
 #include "StreetNames.h"
 #include "StreetPlan.h"
+#include "StreetProps.h"
 
 namespace game::citygen {
 namespace {
@@ -129,6 +130,26 @@ TEST_F(CityBlocks, PiecesStandOnTheirOwnBlock) {
                 << p.file->name << ": " << piece.value("name", "") << " at " << at.x << ", "
                 << at.z;
             EXPECT_GE(at.y, 0.0f) << p.file->name << ": " << piece.value("name", "");
+        }
+    }
+}
+
+// A truck turning at a junction sweeps the pavement's corner with its trailer: a post there
+// stops the bot and the player alike.
+TEST_F(CityBlocks, NothingSolidStandsOnACornerATruckSweeps) {
+    for (const Placed& p : placed) {
+        const GroundRect& kerb = p.file->area;
+        const glm::vec2 corners[] = {
+            kerb.min, {kerb.max.x, kerb.min.y}, kerb.max, {kerb.min.x, kerb.max.y}};
+        for (const CityJson& piece : p.prefab["children"]) {
+            if (!ComponentOf(piece, "BoxCollider")) continue;
+            const glm::vec3 at = JsonVec(piece["transform"]["position"]) + p.origin;
+            for (glm::vec2 corner : corners) {
+                const glm::vec2 off = glm::abs(glm::vec2(at.x, at.z) - corner);
+                EXPECT_FALSE(off.x < StreetProps::kCornerClear && off.y < StreetProps::kCornerClear)
+                    << p.file->name << ": " << piece.value("name", "") << " at " << at.x << ", "
+                    << at.z;
+            }
         }
     }
 }
