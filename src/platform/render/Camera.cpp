@@ -24,9 +24,11 @@ Mat4 Camera::ViewMatrix() const {
     return glm::inverse(pose);
 }
 
-Mat4 Camera::ProjectionMatrix(float aspect) const {
+Mat4 Camera::ProjectionMatrix(float aspect) const { return ProjectionMatrix(aspect, farClipPlane); }
+
+Mat4 Camera::ProjectionMatrix(float aspect, float farLimit) const {
     float nearPlane = std::max(nearClipPlane, 1e-4f);
-    float farPlane = std::max(farClipPlane, nearPlane + 1e-3f);
+    float farPlane = std::max(std::min(farClipPlane, farLimit), nearPlane + 1e-3f);
     aspect = aspect > 0 ? aspect : 1.0f;
     if (orthographic) {
         float h = orthographicSize, w = orthographicSize * aspect;

@@ -39,6 +39,8 @@ public:
     Mat4 ViewMatrix() const;
     // Left-handed, depth -1..1, for the given width / height.
     Mat4 ProjectionMatrix(float aspect) const;
+    // The same with the far plane no further than `farLimit`.
+    Mat4 ProjectionMatrix(float aspect, float farLimit) const;
     // World point to (x, y) in 0..1 of the view, z the distance along the view axis.
     Vec3 WorldToViewportPoint(Vec3 world, float aspect) const;
 

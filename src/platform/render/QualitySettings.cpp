@@ -10,10 +10,12 @@ namespace {
 
 struct State {
     std::vector<QualityPreset> presets = {
-        {"Simple", false, 0, 512, false, 1},
-        {"Good", true, 40, 1024, false, 2},
-        {"Beautiful", true, 80, 2048, false, 4},
-        {"Fantastic", true, 150, 2048, true, 8},
+        // Level 1 is a phone's first run and level 3 a desktop's; both hold their frame rate
+        // on two cores of a software renderer (bench/render/DriveFrameBench.cpp).
+        {"Simple", false, 0, 512, false, 1, 0.5f},
+        {"Good", false, 0, 512, false, 2, 0.6f},
+        {"Beautiful", true, 50, 1024, false, 4, 0.7f},
+        {"Fantastic", true, 80, 1024, false, 4, 0.8f},
     };
     int level = 3;
     float shadowDistance = 150;
@@ -46,6 +48,7 @@ void QualitySettings::SetQualityLevel(int level) {
     if (level < 0 || level > last) Log::Warning("quality level ", level, " clamped to 0..", last);
     s.level = std::clamp(level, 0, last);
     s.shadowDistance = s.presets[s.level].shadowDistance;
+    SetRenderScale(s.presets[s.level].renderScale);
 }
 
 const QualityPreset& QualitySettings::Active() { return TheState().presets[TheState().level]; }

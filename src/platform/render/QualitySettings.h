@@ -14,6 +14,9 @@ struct QualityPreset {
     int shadowResolution = 1024;  // shadow map side in texels
     bool softShadows = false;
     int pixelLights = 4;  // point lights lighting each surface
+    // Share of the window's resolution the 3D view is drawn at: the software renderer is
+    // bound by the pixels it fills.
+    float renderScale = 1;
 };
 
 class QualitySettings {

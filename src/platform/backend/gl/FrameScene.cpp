@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "platform/core/Layers.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DecalProjector.h"
@@ -14,11 +15,24 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SceneWalk.h"
+#include "platform/render/Terrain.h"
 #include "platform/render/TextMesh.h"
 
 namespace platform {
 
+namespace {
+
+const Terrain* GroundBelow(const SceneObject& o) {
+    for (const SceneObject* p = o.Parent(); p; p = p->Parent()) {
+        if (const Terrain* t = p->GetComponent<Terrain>(); t && t->Enabled()) return t;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void FrameScene::Gather(bool batchStatics) {
+    const int vegetation = Layers::NameToLayer("Vegetation");
     statics.clear();
     dynamics.clear();
     cameras.clear();
@@ -56,8 +70,13 @@ void FrameScene::Gather(bool batchStatics) {
         const Mesh* mesh = filter->SharedMesh().get();
         if (!mesh || mesh->indices.empty()) return;
         RendererEntry e{renderer, mesh, &o, o.transform.LocalToWorld(), {}, o.layer};
+        if (o.layer == vegetation && vegetation >= 0) {
+            e.terrain = GroundBelow(o);
+            if (e.terrain && !e.terrain->drawTreesAndFoliage) return;
+        }
         e.worldBounds = mesh->LocalBounds().Transformed(e.model);
-        if (batchStatics && renderer->isStatic) {
+        // Trees are culled by distance per camera, so they stay out of the merged groups.
+        if (batchStatics && renderer->isStatic && !e.terrain) {
             statics.push_back(e);
         } else {
             dynamics.push_back(e);

@@ -18,6 +18,7 @@ class LensFlare;
 class DecalProjector;
 class TextMesh;
 class SceneObject;
+class Terrain;
 
 struct RendererEntry {
     MeshRenderer* renderer = nullptr;
@@ -26,6 +27,8 @@ struct RendererEntry {
     Mat4 model{1.0f};
     Bounds worldBounds;
     int layer = 0;
+    // Vegetation of this ground: drawn only within its tree distance of a camera.
+    const Terrain* terrain = nullptr;
 };
 
 class FrameScene {

@@ -20,6 +20,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTargetLibrary.h"
+#include "platform/render/Terrain.h"
 
 namespace platform {
 namespace {
@@ -64,7 +65,26 @@ struct GlRenderer::View {
     Vec3 pointPosition[kMaxPoint]{};
     Vec4 pointColorRange[kMaxPoint]{};
     Light* shadowLight = nullptr;
+    const RenderSettings* settings = nullptr;
+    int fog = 0;  // the fog mode in force, 0 for none
+    uint64_t id = 0;
 };
+
+namespace {
+
+float ShadowStrength(const GlRenderer::View& view) {
+    return view.shadowLight ? std::clamp(view.shadowLight->shadowStrength, 0.0f, 1.0f) : 0.0f;
+}
+
+// Off the view's layers, a tree beyond its ground's tree distance, or out of `frustum`.
+bool Culled(const RendererEntry& e, const GlRenderer::View& view, const Frustum& frustum) {
+    if (!view.camera->DrawsLayer(e.layer)) return true;
+    if (e.terrain && glm::length(e.worldBounds.Center() - view.position) > e.terrain->treeDistance)
+        return true;
+    return !frustum.Intersects(e.worldBounds);
+}
+
+}  // namespace
 
 struct GlRenderer::DrawRef {
     const Mesh* mesh;
@@ -77,8 +97,6 @@ struct GlRenderer::DrawRef {
 };
 
 GlRenderer::GlRenderer() {
-    surface_ = std::make_unique<GlProgram>("surface", GlShaderSources::SurfaceVertex(),
-                                           GlShaderSources::SurfaceFragment());
     decal_ = std::make_unique<GlProgram>("decal", GlShaderSources::SurfaceVertex(),
                                          GlShaderSources::DecalFragment());
     depth_ = std::make_unique<GlProgram>("depth", GlShaderSources::SurfaceVertex(),
@@ -87,8 +105,9 @@ GlRenderer::GlRenderer() {
                                        GlShaderSources::SkyFragment());
     screen_ = std::make_unique<GlProgram>("screen", GlShaderSources::ScreenVertex(),
                                           GlShaderSources::ScreenFragment());
-    valid_ = surface_->Valid() && decal_->Valid() && depth_->Valid() && sky_->Valid() &&
-             screen_->Valid();
+    SurfaceFeatures everything{2, true, true, true, true, 1};
+    valid_ = surfaces_.Get(everything) && surfaces_.Get({}) && decal_->Valid() && depth_->Valid() &&
+             sky_->Valid() && screen_->Valid();
     textures_ = std::make_unique<GlTextureCache>();
     quads_ = std::make_unique<GlScreenQuads>();
     lineGeometry_ = std::make_unique<GlGeometry>();
@@ -218,12 +237,20 @@ void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int h
     view.height =
         std::max(1, static_cast<int>(std::lround(camera.rect.w * static_cast<float>(height))));
     view.viewMatrix = camera.ViewMatrix();
+    // Distance fog belongs to a view from within the scene; a map seen from straight above
+    // (orthographic) would only be washed out by it.
+    view.fog = settings.fog && !camera.orthographic ? static_cast<int>(settings.fogMode) : 0;
+    // Past a linear fog's end everything is fog colour: nothing there needs drawing.
+    const bool fogEnds = options.fogCulling && view.fog == static_cast<int>(FogMode::Linear);
     view.projection =
-        camera.ProjectionMatrix(static_cast<float>(view.width) / static_cast<float>(view.height));
+        camera.ProjectionMatrix(static_cast<float>(view.width) / static_cast<float>(view.height),
+                                fogEnds ? settings.fogEndDistance : camera.farClipPlane);
     view.viewProj = view.projection * view.viewMatrix;
     view.position = camera.GetTransform().Position();
     view.forward = camera.GetTransform().Forward();
     view.frustum = Frustum(view.viewProj);
+    view.settings = &settings;
+    view.id = ++viewCount_;
     SetupLights(view);
     view.shadows = DrawShadowMap(view);
 
@@ -254,15 +281,22 @@ void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int h
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
 
-    surface_->Use();
-    BindFrameUniforms(view, settings);
+    currentSurface_ = nullptr;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowMap_.Texture() : 0);
+    glActiveTexture(GL_TEXTURE0);
     DrawOpaque(view);
     if (camera.clearFlags == CameraClearFlags::Skybox) DrawSky(view, settings);
     DrawDecals(view);
     DrawLines(view);
     DrawTransparent(view);
-    stats_.drawCalls +=
-        worldText_->Draw(frame_.texts, camera, view.frustum, *surface_, frameNumber_);
+    if (!frame_.texts.empty()) {
+        SurfaceFeatures text;
+        text.textured = true;
+        text.fog = view.fog;
+        stats_.drawCalls += worldText_->Draw(frame_.texts, camera, view.frustum,
+                                             UseSurface(view, text), frameNumber_);
+    }
     DrawFlares(view);
     glDisable(GL_SCISSOR_TEST);
     if (camera.onPostRender) camera.onPostRender(camera);
@@ -307,6 +341,26 @@ bool GlRenderer::DrawShadowMap(View& view) {
     const float radius = distance * 0.5f;
     view.shadowMatrix = GlShadowMap::LightViewProj(view.position + view.forward * radius, radius,
                                                    view.shadowLight->Direction());
+    // Casters on layers the camera leaves out cast no shadow in its view.
+    const bool byLayer = options.skipEmptyShadowPasses;
+    const Camera& camera = *view.camera;
+    Frustum lightFrustum(view.shadowMatrix);
+    std::vector<const StaticBatch*> batches;
+    for (const StaticBatch* b : batcher_.Batches()) {
+        if (!b->castShadows || (byLayer && !camera.DrawsLayer(b->layer))) continue;
+        if (lightFrustum.Intersects(b->bounds)) batches.push_back(b);
+    }
+    std::vector<DrawRef> refs;
+    for (const RendererEntry& e : frame_.dynamics) {
+        if (!e.renderer->castShadows) continue;
+        if (byLayer ? Culled(e, view, lightFrustum) : !lightFrustum.Intersects(e.worldBounds))
+            continue;
+        for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
+            const Material* m = e.renderer->MaterialFor(s);
+            if (m && !m->IsTransparent()) refs.push_back({e.mesh, s, m, &e.model, false, 0});
+        }
+    }
+    if (options.skipEmptyShadowPasses && batches.empty() && refs.empty()) return false;
     shadowMap_.Begin(preset.shadowResolution);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -317,26 +371,14 @@ bool GlRenderer::DrawShadowMap(View& view) {
     depth_->Use();
     depth_->Set("uViewProj", view.shadowMatrix);
     depth_->Set("uTexTransform", Vec4(1, 1, 0, 0));
-    Frustum lightFrustum(view.shadowMatrix);
-    for (const StaticBatch* b : batcher_.Batches()) {
-        if (!b->castShadows || !lightFrustum.Intersects(b->bounds)) continue;
-        DrawBatch(*b);
-    }
-    std::vector<DrawRef> refs;
-    for (const RendererEntry& e : frame_.dynamics) {
-        if (!e.renderer->castShadows || !lightFrustum.Intersects(e.worldBounds)) continue;
-        for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
-            const Material* m = e.renderer->MaterialFor(s);
-            if (m && !m->IsTransparent()) refs.push_back({e.mesh, s, m, &e.model, false, 0});
-        }
-    }
+    for (const StaticBatch* b : batches) DrawBatch(*b);
     DrawRefs(view, refs, true);
     glDisable(GL_POLYGON_OFFSET_FILL);
     return true;
 }
 
-void GlRenderer::BindFrameUniforms(View& view, const RenderSettings& settings) {
-    GlProgram& p = *surface_;
+void GlRenderer::BindFrameUniforms(View& view, GlProgram& p) {
+    const RenderSettings& settings = *view.settings;
     p.Set("uViewProj", view.viewProj);
     p.Set("uAmbient", Rgb(settings.ambientLight));
     p.Set("uDirCount", view.directionalCount);
@@ -346,45 +388,58 @@ void GlRenderer::BindFrameUniforms(View& view, const RenderSettings& settings) {
     glUniform3fv(p.Location("uPointPosition"), kMaxPoint, &view.pointPosition[0].x);
     glUniform4fv(p.Location("uPointColorRange"), kMaxPoint, &view.pointColorRange[0].x);
     p.Set("uCameraPosition", view.position);
-    // Distance fog belongs to a view from within the scene; a map seen from straight above
-    // (orthographic) would only be washed out by it.
-    const bool fog = settings.fog && !(view.camera && view.camera->orthographic);
-    p.Set("uFogMode", fog ? static_cast<int>(settings.fogMode) : 0);
     p.Set("uFogParams",
           Vec4(settings.fogDensity, settings.fogStartDistance, settings.fogEndDistance, 0));
     p.Set("uFogColor", Rgb(settings.fogColor));
     p.Set("uTexture", 0);
     p.Set("uShadowMap", 1);
     p.Set("uShadowMatrix", view.shadowMatrix);
-    p.Set("uShadowSoft",
-          QualitySettings::Active().softShadows ||
-                  (view.shadowLight && view.shadowLight->shadows == LightShadows::Soft)
-              ? 1
-              : 0);
-    p.Set("uShadowStrength",
-          view.shadowLight ? std::clamp(view.shadowLight->shadowStrength, 0.0f, 1.0f) : 0.0f);
+    p.Set("uShadowStrength", ShadowStrength(view));
     p.Set("uShadowTexel",
           shadowMap_.Resolution() > 0 ? 1.0f / static_cast<float>(shadowMap_.Resolution()) : 0.0f);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, view.shadows ? shadowMap_.Texture() : 0);
-    glActiveTexture(GL_TEXTURE0);
+}
+
+SurfaceFeatures GlRenderer::FeaturesFor(const View& view, const Material& material,
+                                        bool receiveShadows, const Mesh* mesh) const {
+    SurfaceFeatures f;
+    f.lit = LitMode(material.Kind());
+    f.shadows = view.shadows && f.lit > 0 && (receiveShadows || !options.shaderVariants);
+    f.softShadows = QualitySettings::Active().softShadows ||
+                    (view.shadowLight && view.shadowLight->shadows == LightShadows::Soft);
+    f.textured = !material.mainTexture.empty() || !options.shaderVariants;
+    f.boxUv = mesh && material.uvMode == UvMode::Box;
+    f.fog = view.fog;
+    return f;
+}
+
+GlProgram& GlRenderer::UseSurface(View& view, const SurfaceFeatures& features) {
+    GlProgram* p = surfaces_.Get(features);
+    if (!p) p = surfaces_.Get({});  // built at start, or the renderer is not valid
+    if (p != currentSurface_) {
+        p->Use();
+        currentSurface_ = p;
+    }
+    uint64_t& seen = viewOfUniforms_[p];
+    if (seen != view.id) {
+        seen = view.id;
+        BindFrameUniforms(view, *p);
+    }
+    return *p;
 }
 
 void GlRenderer::BindSurface(View& view, const Material& material, bool receiveShadows,
-                             const Mesh* mesh) {
-    GlProgram& p = *surface_;
-    const ShaderKind kind = material.Kind();
+                             const Mesh* mesh, bool unlit) {
+    SurfaceFeatures features = FeaturesFor(view, material, receiveShadows, mesh);
+    if (unlit) features.lit = 0;
+    GlProgram& p = UseSurface(view, features);
     p.Set("uColor", material.color);
-    p.Set("uLit", LitMode(kind));
-    p.Set("uShadowOn", view.shadows && receiveShadows && LitMode(kind) > 0 ? 1 : 0);
     p.Set("uTexTransform", Vec4(material.textureScale, material.textureOffset));
-    const bool box = mesh && material.uvMode == UvMode::Box;
-    p.Set("uBoxUv", box ? 1 : 0);
-    if (box) {
+    if (features.shadows) p.Set("uShadowStrength", receiveShadows ? ShadowStrength(view) : 0.0f);
+    if (features.boxUv) {
         p.Set("uBoxMin", mesh->LocalBounds().min);
         p.Set("uBoxSize", mesh->LocalBounds().max - mesh->LocalBounds().min);
     }
-    glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture));
+    if (features.textured) glBindTexture(GL_TEXTURE_2D, TextureFor(material.mainTexture));
 }
 
 void GlRenderer::DrawRefs(View& view, std::vector<DrawRef>& refs, bool depthOnly) {
@@ -394,7 +449,7 @@ void GlRenderer::DrawRefs(View& view, std::vector<DrawRef>& refs, bool depthOnly
             if (!depthOnly) BindSurface(view, *r.material, r.receiveShadows, r.mesh);
             SubMesh range = r.mesh->SubMeshAt(r.subMesh);
             GeometryFor(*r.mesh).Draw(*r.model, range.firstIndex, range.indexCount);
-            ++stats_.drawCalls;
+            CountDraw(range.indexCount);
         }
         return;
     }
@@ -425,15 +480,20 @@ void GlRenderer::DrawRefs(View& view, std::vector<DrawRef>& refs, bool depthOnly
         GeometryFor(*first.mesh)
             .DrawInstanced(instanceBuffer_, start * sizeof(Mat4), static_cast<GLsizei>(end - start),
                            range.firstIndex, range.indexCount);
-        ++stats_.drawCalls;
+        CountDraw(range.indexCount, static_cast<int>(end - start));
         start = end;
     }
+}
+
+void GlRenderer::CountDraw(uint32_t indexCount, int instances) {
+    ++stats_.drawCalls;
+    stats_.triangles += static_cast<long long>(indexCount / 3) * instances;
 }
 
 void GlRenderer::DrawBatch(const StaticBatch& batch) {
     for (const StaticBatch::IndexRange& r : batch.drawRanges) {
         batch.geometry->Draw(Mat4(1.0f), r.first, r.count);
-        ++stats_.drawCalls;
+        CountDraw(r.count);
     }
 }
 
@@ -453,7 +513,7 @@ void GlRenderer::DrawOpaque(View& view) {
     }
     std::vector<DrawRef> refs;
     for (const RendererEntry& e : frame_.dynamics) {
-        if (!camera.DrawsLayer(e.layer) || !view.frustum.Intersects(e.worldBounds)) continue;
+        if (Culled(e, view, view.frustum)) continue;
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
             if (m && !m->IsTransparent() && !Shaders::IsSky(m->Kind())) {
@@ -495,7 +555,7 @@ void GlRenderer::DrawSky(View& view, const RenderSettings& settings) {
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
     glEnable(GL_CULL_FACE);
-    surface_->Use();
+    currentSurface_ = nullptr;
 }
 
 void GlRenderer::DrawDecals(View& view) {
@@ -543,7 +603,7 @@ void GlRenderer::DrawDecals(View& view) {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
-    surface_->Use();
+    currentSurface_ = nullptr;
 }
 
 void GlRenderer::DrawLines(View& view) {
@@ -587,8 +647,7 @@ void GlRenderer::DrawLines(View& view) {
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         }
-        BindSurface(view, line->material, false, nullptr);
-        surface_->Set("uLit", 0);
+        BindSurface(view, line->material, false, nullptr, true);
         lineGeometry_->Draw(Mat4(1.0f), 0, static_cast<uint32_t>(indices.size()));
         ++stats_.drawCalls;
         if (transparent) glDisable(GL_BLEND);
@@ -599,7 +658,7 @@ void GlRenderer::DrawLines(View& view) {
 void GlRenderer::DrawTransparent(View& view) {
     std::vector<DrawRef> refs;
     for (const RendererEntry& e : frame_.dynamics) {
-        if (!view.camera->DrawsLayer(e.layer) || !view.frustum.Intersects(e.worldBounds)) continue;
+        if (Culled(e, view, view.frustum)) continue;
         float distance = glm::length(e.worldBounds.Center() - view.position);
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
@@ -617,7 +676,7 @@ void GlRenderer::DrawTransparent(View& view) {
         BindSurface(view, *r.material, r.receiveShadows, r.mesh);
         SubMesh range = r.mesh->SubMeshAt(r.subMesh);
         GeometryFor(*r.mesh).Draw(*r.model, range.firstIndex, range.indexCount);
-        ++stats_.drawCalls;
+        CountDraw(range.indexCount);
     }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
@@ -651,7 +710,7 @@ void GlRenderer::DrawFlares(View& view) {
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    surface_->Use();
+    currentSurface_ = nullptr;
 }
 
 std::optional<Bitmap> GlRenderer::ReadTarget(std::string_view name) {

@@ -18,6 +18,7 @@
 #include "GlRenderTarget.h"
 #include "GlScreenQuads.h"
 #include "GlShadowMap.h"
+#include "GlSurfacePrograms.h"
 #include "GlTextureCache.h"
 #include "GlWorldText.h"
 #include "StaticBatcher.h"
@@ -32,10 +33,27 @@ class UiPainter;
 struct RendererOptions {
     bool staticBatching = true;  // merge static renderers sharing a material
     bool instancing = true;      // one draw per mesh and material for moving renderers
+    // Each surface with a shader of only the features it uses; off: every surface textured
+    // and, in views with shadows, sampling the shadow map.
+    bool shaderVariants = true;
+    // No shadow map for a camera that draws no shadow casters.
+    bool skipEmptyShadowPasses = true;
+    // With linear fog, nothing beyond the fog's end is drawn.
+    bool fogCulling = true;
+
+    // The renderer before its frame-time work, for benchmarks to compare against.
+    static RendererOptions Reference() {
+        RendererOptions o;
+        o.shaderVariants = false;
+        o.skipEmptyShadowPasses = false;
+        o.fogCulling = false;
+        return o;
+    }
 };
 
 struct RenderStats {
     int drawCalls = 0;
+    long long triangles = 0;
     int cameras = 0;
     int staticBatches = 0;
     int batchesRebuilt = 0;
@@ -65,8 +83,9 @@ public:
     GLuint TextureFor(std::string_view name);
     const GlWorldText& WorldText() const { return *worldText_; }
 
+    struct View;  // one camera's pass: its matrices, lights, shadows and fog
+
 private:
-    struct View;
     struct DrawRef;
 
     void DrawCamera(Camera& camera, GLuint framebuffer, int width, int height);
@@ -82,15 +101,25 @@ private:
     void DrawTransparent(View& view);
     void DrawFlares(View& view);
     // `mesh` is the mesh drawn, for box-mapped uvs; null where they are baked or not used.
-    void BindSurface(View& view, const Material& material, bool receiveShadows, const Mesh* mesh);
-    void BindFrameUniforms(View& view, const RenderSettings& settings);
+    void BindSurface(View& view, const Material& material, bool receiveShadows, const Mesh* mesh,
+                     bool unlit = false);
+    SurfaceFeatures FeaturesFor(const View& view, const Material& material, bool receiveShadows,
+                                const Mesh* mesh) const;
+    // The variant in use, with this view's uniforms set the first time it is used in the view.
+    GlProgram& UseSurface(View& view, const SurfaceFeatures& features);
+    void BindFrameUniforms(View& view, GlProgram& p);
     GlGeometry& GeometryFor(const Mesh& mesh);
     GlRenderTarget& TargetFor(const std::string& name);
     void PurgeUnusedMeshes();
+    void CountDraw(uint32_t indexCount, int instances = 1);
 
     bool valid_ = false;
     RenderStats stats_;
-    std::unique_ptr<GlProgram> surface_, decal_, depth_, sky_, screen_;
+    std::unique_ptr<GlProgram> decal_, depth_, sky_, screen_;
+    GlSurfacePrograms surfaces_;
+    GlProgram* currentSurface_ = nullptr;  // null after another program was used
+    std::unordered_map<const GlProgram*, uint64_t> viewOfUniforms_;
+    uint64_t viewCount_ = 0;
     std::unique_ptr<GlTextureCache> textures_;
     std::unique_ptr<GlScreenQuads> quads_;
     std::unique_ptr<GlGeometry> lineGeometry_;

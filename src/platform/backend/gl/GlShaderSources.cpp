@@ -3,8 +3,8 @@
 
 namespace platform {
 
-std::string GlShaderSources::SurfaceVertex() {
-    return R"(#version 330 core
+std::string GlShaderSources::SurfaceVertex(const std::string& defines) {
+    return "#version 330 core\n" + defines + R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -14,13 +14,13 @@ layout(location = 5) in vec4 aModel2;
 layout(location = 6) in vec4 aModel3;
 uniform mat4 uViewProj;
 uniform vec4 uTexTransform;  // scale xy, offset zw
-uniform int uBoxUv;          // 1: uvs in metres along the faces of the mesh's box
-uniform vec3 uBoxMin;
-uniform vec3 uBoxSize;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-// As BoxUvMetres in platform/render/BoxUv.cpp.
+#ifdef BOX_UV
+// Uvs in metres along the faces of the mesh's box, as BoxUvMetres in platform/render/BoxUv.cpp.
+uniform vec3 uBoxMin;
+uniform vec3 uBoxSize;
 vec2 BoxUvMetres(mat4 model) {
     vec3 scale = vec3(length(model[0].xyz), length(model[1].xyz), length(model[2].xyz));
     vec3 m = (aPosition - uBoxMin) * scale;
@@ -30,27 +30,38 @@ vec2 BoxUvMetres(mat4 model) {
     if (a.x >= a.z) return vec2(aNormal.x > 0.0 ? m.z : size.z - m.z, m.y);
     return vec2(aNormal.z > 0.0 ? size.x - m.x : m.x, m.y);
 }
+#endif
 void main() {
     mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
     vec4 world = model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
     vNormal = mat3(model) * aNormal;
-    vec2 uv = uBoxUv == 1 ? BoxUvMetres(model) : aUv;
+#ifdef BOX_UV
+    vec2 uv = BoxUvMetres(model);
+#else
+    vec2 uv = aUv;
+#endif
     vUv = uv * uTexTransform.xy + uTexTransform.zw;
     gl_Position = uViewProj * world;
 }
 )";
 }
 
-std::string GlShaderSources::SurfaceFragment() {
-    return R"(#version 330 core
+std::string GlShaderSources::SurfaceFragment(const std::string& defines) {
+    // Features come as defines (GlSurfacePrograms): LIT (1 diffuse, 2 with specular), SHADOWS,
+    // SOFT_SHADOWS, TEXTURED, FOG (1 linear, 2 exp, 3 exp2). What a surface does not use costs
+    // nothing per fragment, which matters on a software rasteriser.
+    return "#version 330 core\n" + defines + R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 out vec4 fragColor;
 uniform vec4 uColor;
+#ifdef TEXTURED
 uniform sampler2D uTexture;
-uniform int uLit;        // 0 unlit, 1 diffuse, 2 diffuse and specular
+#endif
+uniform vec3 uCameraPosition;
+#ifdef LIT
 uniform vec3 uAmbient;
 uniform int uDirCount;
 uniform vec3 uDirDirection[4];  // where the light travels
@@ -58,12 +69,12 @@ uniform vec3 uDirColor[4];
 uniform int uPointCount;
 uniform vec3 uPointPosition[8];
 uniform vec4 uPointColorRange[8];
-uniform vec3 uCameraPosition;
-uniform int uFogMode;    // 0 none, 1 linear, 2 exp, 3 exp2
+#endif
+#ifdef FOG
 uniform vec4 uFogParams; // density, start, end
 uniform vec3 uFogColor;
-uniform int uShadowOn;
-uniform int uShadowSoft;
+#endif
+#ifdef SHADOWS
 uniform float uShadowStrength;
 uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
@@ -74,54 +85,73 @@ float ShadowLight() {
     vec3 c = p.xyz / p.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float lit = 0.0;
-    if (uShadowSoft == 1) {
-        for (int x = -1; x <= 1; ++x)
-            for (int y = -1; y <= 1; ++y)
-                lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z));
-        lit /= 9.0;
-    } else {
-        lit = texture(uShadowMap, c);
-    }
+#ifdef SOFT_SHADOWS
+    for (int x = -1; x <= 1; ++x)
+        for (int y = -1; y <= 1; ++y)
+            lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z));
+    lit /= 9.0;
+#else
+    lit = texture(uShadowMap, c);
+#endif
     return mix(1.0, lit, uShadowStrength);
 }
+#endif
 
 void main() {
+#ifdef TEXTURED
     vec4 base = uColor * texture(uTexture, vUv);
+#else
+    vec4 base = uColor;
+#endif
     vec3 rgb = base.rgb;
-    if (uLit > 0) {
-        vec3 n = normalize(vNormal);
-        vec3 toEye = normalize(uCameraPosition - vWorld);
-        vec3 light = uAmbient;
-        vec3 specular = vec3(0.0);
-        float shadow = uShadowOn == 1 ? ShadowLight() : 1.0;
-        for (int i = 0; i < uDirCount; ++i) {
-            vec3 l = -uDirDirection[i];
-            float d = max(dot(n, l), 0.0);
-            float s = i == 0 ? shadow : 1.0;  // the first sun is the one with the shadow map
-            light += uDirColor[i] * d * s;
-            if (uLit == 2 && d > 0.0) {
-                float h = max(dot(n, normalize(l + toEye)), 0.0);
-                specular += uDirColor[i] * pow(h, 32.0) * 0.2 * s;
-            }
+#ifdef LIT
+    vec3 n = normalize(vNormal);
+    vec3 light = uAmbient;
+#if LIT == 2
+    vec3 toEye = normalize(uCameraPosition - vWorld);
+    vec3 specular = vec3(0.0);
+#endif
+#ifdef SHADOWS
+    float shadow = ShadowLight();
+#else
+    float shadow = 1.0;
+#endif
+    for (int i = 0; i < uDirCount; ++i) {
+        vec3 l = -uDirDirection[i];
+        float d = max(dot(n, l), 0.0);
+        float s = i == 0 ? shadow : 1.0;  // the first sun is the one with the shadow map
+        light += uDirColor[i] * d * s;
+#if LIT == 2
+        if (d > 0.0) {
+            float h = max(dot(n, normalize(l + toEye)), 0.0);
+            specular += uDirColor[i] * pow(h, 32.0) * 0.2 * s;
         }
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 toLight = uPointPosition[i] - vWorld;
-            float dist = length(toLight);
-            float fade = clamp(1.0 - dist / uPointColorRange[i].w, 0.0, 1.0);
-            float facing = max(dot(n, toLight / max(dist, 1e-4)), 0.0);
-            light += uPointColorRange[i].rgb * facing * fade * fade;
-        }
-        rgb = base.rgb * light + specular;
+#endif
     }
-    if (uFogMode > 0) {
-        float dist = length(uCameraPosition - vWorld);
-        float f = 1.0;
-        float span = max(uFogParams.z - uFogParams.y, 1e-4);
-        if (uFogMode == 1) f = clamp((uFogParams.z - dist) / span, 0.0, 1.0);
-        else if (uFogMode == 2) f = exp(-uFogParams.x * dist);
-        else f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
-        rgb = mix(uFogColor, rgb, f);
+    for (int i = 0; i < uPointCount; ++i) {
+        vec3 toLight = uPointPosition[i] - vWorld;
+        float dist = length(toLight);
+        float fade = clamp(1.0 - dist / uPointColorRange[i].w, 0.0, 1.0);
+        float facing = max(dot(n, toLight / max(dist, 1e-4)), 0.0);
+        light += uPointColorRange[i].rgb * facing * fade * fade;
     }
+#if LIT == 2
+    rgb = base.rgb * light + specular;
+#else
+    rgb = base.rgb * light;
+#endif
+#endif
+#ifdef FOG
+    float dist = length(uCameraPosition - vWorld);
+#if FOG == 1
+    float f = clamp((uFogParams.z - dist) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+#elif FOG == 2
+    float f = exp(-uFogParams.x * dist);
+#else
+    float f = exp(-(uFogParams.x * dist) * (uFogParams.x * dist));
+#endif
+    rgb = mix(uFogColor, rgb, f);
+#endif
     fragColor = vec4(rgb, base.a);
 }
 )";

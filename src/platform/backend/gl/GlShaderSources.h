@@ -9,9 +9,10 @@ class GlShaderSources {
 public:
     // Meshes, batches and line strips: per-vertex position, normal, uv; the model matrix
     // comes per instance (attributes 3..6) or as a constant attribute value.
-    static std::string SurfaceVertex();
+    // `defines` are lines of #define naming the features a variant has (GlSurfacePrograms).
+    static std::string SurfaceVertex(const std::string& defines = "");
     // Lit (diffuse, optional specular), unlit, textured, fog, shadow map.
-    static std::string SurfaceFragment();
+    static std::string SurfaceFragment(const std::string& defines);
     // Draws a projected decal over surfaces already drawn.
     static std::string DecalFragment();
     static std::string DepthFragment();

@@ -74,10 +74,7 @@ int GlWorldText::Draw(const std::vector<TextMesh*>& texts, const Camera& camera,
         if (!frustum.Intersects(entry.bounds.Transformed(model))) continue;
         if (!stateSet) {
             stateSet = true;
-            surface.Set("uLit", 0);
-            surface.Set("uShadowOn", 0);
             surface.Set("uTexTransform", Vec4(1, 1, 0, 0));
-            surface.Set("uBoxUv", 0);
             glBindTexture(GL_TEXTURE_2D, font_.Texture());
             glEnable(GL_BLEND);
             glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -12,6 +12,7 @@
 #include "platform/render/QualitySettings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderTargetLibrary.h"
+#include "platform/render/Terrain.h"
 
 namespace platform::test {
 namespace {
@@ -466,6 +467,50 @@ TEST_F(GlRendererTest, ASwitchedOffLightLightsNothing) {
         c.light.Owner().SetActive(true);
     }
 }
+
+}  // namespace
+}  // namespace platform::test
+
+namespace platform::test {
+namespace {
+
+struct TreeCase {
+    const char* name;
+    bool drawTrees;
+    float treeDistance;
+    bool isStatic;
+    bool seen;
+};
+
+class TerrainTrees : public GlTestFixture, public ::testing::WithParamInterface<TreeCase> {};
+
+// A red tree 10 m from the camera on the Vegetation layer below a ground with a Terrain.
+TEST_P(TerrainTrees, ShowOnlyWhileSwitchedOnAndWithinTheTreeDistance) {
+    const TreeCase& c = GetParam();
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 1, 1};
+    SceneObject& ground = runtime->CreateObject("Ground");
+    Terrain& terrain = ground.AddComponent<Terrain>();
+    terrain.drawTreesAndFoliage = c.drawTrees;
+    terrain.treeDistance = c.treeDistance;
+    MeshRenderer& tree = AddShape("Cube", {0, 0, 0}, {2, 2, 2}, {1, 0, 0, 1}, c.isStatic, "Tree");
+    tree.materials[0].shader = Shaders::kUnlitColor;
+    tree.Owner().SetParent(&ground);
+    tree.Owner().layer = Layers::NameToLayer("Vegetation");
+    Rgb centre = ScreenshotCheck::Mean(Frame(), {0.45f, 0.45f, 0.55f, 0.55f});
+    EXPECT_EQ(centre[0] > 200, c.seen) << "red where the tree is drawn, blue where not";
+}
+
+INSTANTIATE_TEST_SUITE_P(GlRenderer, TerrainTrees,
+                         ::testing::Values(TreeCase{"near", true, 50, false, true},
+                                           TreeCase{"near_static", true, 50, true, true},
+                                           TreeCase{"switched_off", false, 50, false, false},
+                                           TreeCase{"switched_off_static", false, 50, true, false},
+                                           TreeCase{"beyond_distance", true, 5, false, false},
+                                           TreeCase{"beyond_distance_static", true, 5, true,
+                                                    false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace
 }  // namespace platform::test
