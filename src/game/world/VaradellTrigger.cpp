@@ -1,4 +1,4 @@
-// The store opened once, on the truck's first collider onto the forecourt.
+// The store opened once, on the first of the truck's colliders onto the forecourt.
 #include "VaradellTrigger.h"
 
 #include "game/core/Constants.h"
@@ -8,7 +8,7 @@
 namespace game {
 
 void VaradellTrigger::OnTriggerEnter(platform::Collider& other) {
-    if (!visit_.Enter(other) || storeOpening_) return;
+    if (storeOpening_ || !TruckVisit::IsPlayerTruck(other)) return;
     storeOpening_ = true;
     LoadScene::OpenScene(Constants::SCENE_TRUCK_STORE, false);
 }

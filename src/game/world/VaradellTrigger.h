@@ -12,9 +12,8 @@ public:
     bool WantsFrameHooks() const override { return false; }
 
 private:
-    TruckVisit visit_;
-    // The fade to the store takes a while: rolling out and back in meanwhile must not start a
-    // second scene change.
+    // Each of the truck's colliders reports its own entry, and the fade to the store takes a
+    // while in which the truck may roll out and back in: one scene change is enough.
     bool storeOpening_ = false;
 };
 
