@@ -4,6 +4,7 @@
 #include "CityPlaces.h"
 #include "CityRandom.h"
 #include "CityScenery.h"
+#include "Dealership.h"
 #include "GasStationObjects.h"
 #include "GasStationSites.h"
 #include "LaneGraph.h"
@@ -49,6 +50,31 @@ Json RouteCalculatorObject(const LaneGraph& lanes) {
     return calculator;
 }
 
+// Where a block's scenery streams in: a trigger over the block and the reach round it.
+Json BlockArea(const BlockFile& block) {
+    const glm::vec2 centre = block.area.Centre();
+    const glm::vec2 size = block.area.Size() + 2.0f * CityGenerator::kStreamingReach;
+    const float h = CityGenerator::kStreamingHeight;
+    Json area = prefab::PrefabObject::Named(block.name + " Area");
+    area["transform"] =
+        prefab::PrefabObject::Transform(kCityNumbers, glm::vec3(centre.x, 0.0f, centre.y));
+    area["components"] =
+        Json::array({{{"type", "BoxCollider"},
+                      {"fields",
+                       {{"isTrigger", true},
+                        {"center", kCityNumbers.Of(glm::vec3(0.0f, h * 0.5f - 5.0f, 0.0f))},
+                        {"size", kCityNumbers.Of(glm::vec3(size.x, h, size.y))}}}},
+                     {{"type", "CityCreatorController"},
+                      {"fields", {{"templateName", "World/Blocks/" + block.name}}}}});
+    return area;
+}
+
+Json NightLights(const std::vector<std::string>& ids) {
+    Json refs = Json::array();
+    for (const std::string& id : ids) refs.push_back({{"ref", id}});
+    return {{"type", "NightLightsController"}, {"fields", {{"listOfLigths", refs}}}};
+}
+
 CityPlace StationPlace(const GasStationSite& site) {
     CityPlace place;
     place.id = site.name;
@@ -77,11 +103,24 @@ CityFiles CityGenerator::Generate(std::uint64_t seed) {
         stationGroup["children"].push_back(GasStationObjects::Make(site));
     }
     places.SetGasStations(std::move(stationPlaces));
-    CityScenery scenery(plan, random, std::move(forecourts));
+    const DealershipSite dealer = DealershipSite::Choose(plan, places.Stops());
+    forecourts.push_back(dealer.forecourt);
+    std::vector<glm::vec2> stopKerbs;
+    for (const CityPlace& stop : places.Stops()) stopKerbs.push_back({stop.kerb.x, stop.kerb.z});
+    CityScenery scenery(plan, random, seed, std::move(forecourts), std::move(stopKerbs));
     SpeedZones zones(plan, lanes);
 
     Json city = prefab::PrefabObject::Group("City");
+    std::vector<std::string> nightIds;
+    Json dealership = Dealership::Make(dealer, nightIds);
+    // The trees beyond the ring are this ground's vegetation.
+    city["components"] = Json::array({CityBlock::VegetationGround(), NightLights(nightIds)});
     for (Json& group : scenery.TakeGroups()) city["children"].push_back(std::move(group));
+    std::vector<BlockFile> blocks = scenery.TakeBlocks();
+    Json areas = prefab::PrefabObject::Group("Blocks");
+    for (const BlockFile& block : blocks) areas["children"].push_back(BlockArea(block));
+    city["children"].push_back(std::move(areas));
+    city["children"].push_back(std::move(dealership));
     city["children"].push_back(std::move(stationGroup));
     city["children"].push_back(zones.TakeZones());
     city["children"].push_back(zones.TakeSigns());
@@ -91,6 +130,7 @@ CityFiles CityGenerator::Generate(std::uint64_t seed) {
     CityFiles files;
     files.city = prefab::PrefabText::Format(city);
     files.places = places.ToText();
+    files.blocks = std::move(blocks);
     return files;
 }
 

@@ -3,18 +3,25 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "CityBlock.h"
 
 namespace game::citygen {
 
 struct CityFiles {
-    std::string city;    // World/City.json
-    std::string places;  // World/CityPlaces.json
+    std::string city;               // World/City.json
+    std::string places;             // World/CityPlaces.json
+    std::vector<BlockFile> blocks;  // World/Blocks/<name>.json
 };
 
 class CityGenerator {
 public:
     // The seed of the committed city.
     static constexpr std::uint64_t kDefaultSeed = 7;
+    // A block's scenery is loaded while a truck is within this of the block: past the fog.
+    static constexpr float kStreamingReach = 450.0f;
+    static constexpr float kStreamingHeight = 40.0f;
 
     static CityFiles Generate(std::uint64_t seed);
 };

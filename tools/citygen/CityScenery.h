@@ -1,16 +1,23 @@
-// Everything of the city that is not the GPS graph: ground, road surfaces and markings,
-// pavements, parks, buildings and trees.
+// Everything of the city that is not the GPS graph: ground, road surfaces, markings, crossings,
+// kerbs and pavements, which stay loaded; and per block its buildings, trees and street
+// furniture, which go into the block's own prefab.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
+#include "Buildings.h"
+#include "CityBlock.h"
 #include "CityRandom.h"
 #include "GroundRect.h"
 #include "PrefabObjects.h"
 #include "StreetPlan.h"
+#include "StreetProps.h"
+#include "Trees.h"
 
 namespace game::citygen {
 
@@ -19,44 +26,72 @@ public:
     // Pavement between the kerb and the building line.
     static constexpr float kPavementWidth = 3.5f;
     static constexpr float kPavementTop = 0.15f;
+    // The city's ground slab covers this square; the terrain round the city lies under it.
+    static constexpr float kGroundHalfSide = 960.0f;
 
-    // Nothing but pavement is laid on the `keepClear` ground (the gas stations' forecourts),
-    // and no pavement on their own; the random draws are the same with or without them.
-    CityScenery(const StreetPlan& plan, CityRandom& random, std::vector<GroundRect> keepClear = {});
+    // Nothing but pavement is laid on the `keepClear` ground (the gas stations' forecourts and
+    // the dealer's lot), and no pavement on their own; no street furniture stands near
+    // `keepAway` (the job stops' kerbs). The layout's draws from `random` are the same with or
+    // without them; the furniture and roof plant draw from streams of `detailSeed` per block.
+    CityScenery(const StreetPlan& plan, CityRandom& random, std::uint64_t detailSeed,
+                std::vector<GroundRect> keepClear = {}, std::vector<glm::vec2> keepAway = {});
 
-    // The groups in prefab order: Ground, Roads, LaneMarkings, Pavements, Buildings, Trees.
+    // The groups in prefab order: Ground, Roads, LaneMarkings, Pavements, Trees (beyond the ring).
     std::vector<Json> TakeGroups();
+    std::vector<BlockFile> TakeBlocks() { return std::move(blocks_); }
 
 private:
     using Rect = GroundRect;
     // Buildings and lawns keep this far from kept-clear ground.
     static constexpr float kClearMargin = 2.0f;
 
+    // What is being built while one block is laid out.
+    struct Current {
+        Current(const Block& b, std::uint64_t seed, const std::vector<glm::vec2>& keepAway,
+                const std::vector<GroundRect>& keepClear)
+            : block(b.column, b.row, {b.min, b.max}),
+              detail(seed),
+              buildings(block, detail),
+              props(block, detail, keepAway, keepClear) {}
+        CityBlock block;
+        CityRandom detail;
+        Buildings buildings;
+        StreetProps props;
+        TreeKind streetTrees = TreeKind::Broadleaf;
+    };
+
     void AddGround(const StreetPlan& plan);
     void AddRoads(const StreetPlan& plan);
+    void AddCrossings(const StreetPlan& plan, const Road& road, glm::vec2 a, glm::vec2 b);
     void AddRingTrees(const StreetPlan& plan);
-    void AddBlock(const Block& block);
+    void AddBlock(const StreetPlan& plan, const Block& block);
+    void AddKerbs(const Rect& kerb);
+    void AddFurniture(const StreetPlan& plan, const Block& block);
     void AddPark(const Rect& land);
-    void AddLawn(const Rect& land);
+    // The lawn laid, or none when kept-clear ground leaves too little of it.
+    std::optional<Rect> AddLawn(const Rect& land);
     void AddStreetTrees(const Rect& kerb);
-    void AddLot(const Rect& lot, bool onStreet, BlockUse use);
-    void AddBuilding(const Rect& footprint, float base, float height, std::string_view material,
-                     bool collider);
-    void AddTree(glm::vec2 at, float size, float ground = kPavementTop);
+    void AddLot(const Rect& lot, bool onStreet, bool onAvenue, BlockUse use);
+    void AddBuilding(BuildingPlan plan);
+    void AddTree(glm::vec2 at, float size, float ground, TreeKind kind);
     void AddPavement(const Rect& slab);
     // The largest part of `footprint` off the kept-clear ground, or none when what is left is
     // too small for `minSide`.
     std::optional<Rect> ClearOf(const Rect& footprint, float minSide) const;
     // Cuts land into lots no longer than `maxSide`, split at random points.
     void SplitLots(const Rect& land, float maxSide, std::vector<Rect>& lots);
+    bool OnRoad(const StreetPlan& plan, glm::vec2 p) const;
 
     CityRandom& random_;
+    std::uint64_t detailSeed_;
     std::vector<GroundRect> keepClear_;
+    std::vector<glm::vec2> keepAway_;
+    std::unique_ptr<Current> current_;
+    std::vector<BlockFile> blocks_;
     Json ground_;
     Json roads_;
     Json markings_;
     Json pavements_;
-    Json buildings_;
     Json trees_;
 };
 

@@ -111,15 +111,15 @@ void AddShop(Parts& parts, const GasStationSite& site) {
     const float length = z.y - z.x;
     const float wall = 3.4f;
     parts.Box("Shop", {(front + back) * 0.5f, kApronTop + wall * 0.5f, midZ},
-              {back - front, wall, length}, "CityCream", true);
+              {back - front, wall, length}, "CityPaint", true);
     parts.Box("Shop Window", {front - 0.04f, kApronTop + 1.45f, midZ + 1.5f},
-              {0.1f, 2.1f, length - 5.0f}, "CityGlassBlue");
+              {0.1f, 2.1f, length - 5.0f}, "CityShelterGlass");
     parts.Box("Shop Door", {front - 0.05f, kApronTop + 1.1f, z.x + 1.6f}, {0.1f, 2.2f, 1.8f},
               "StationDoor");
     parts.Box("Shop Fascia", {(front + back) * 0.5f - 0.15f, kApronTop + wall + 0.35f, midZ},
               {back - front + 0.3f, 0.7f, length + 0.3f}, "StationTeal");
     parts.Box("Shop Roof", {(front + back) * 0.5f - 0.2f, kApronTop + wall + 0.75f, midZ},
-              {back - front + 0.5f, 0.1f, length + 0.5f}, "CityRoof");
+              {back - front + 0.5f, 0.1f, length + 0.5f}, "CityRoofGravel");
 }
 
 // Faces the traffic coming up the lane, on the kerb strip between the way in and out.

@@ -3,6 +3,15 @@
 
 namespace game::citygen {
 
+namespace {
+
+Json Material(const Solid& solid) {
+    if (solid.texture.empty()) return solid.material;
+    return {{"base", solid.material}, {"mainTexture", solid.texture}};
+}
+
+}  // namespace
+
 Json PrefabObjects::Make(const Solid& solid) {
     Json object = prefab::PrefabObject::Mesh({.name = solid.name,
                                               .layer = solid.layer,
@@ -10,7 +19,7 @@ Json PrefabObjects::Make(const Solid& solid) {
                                               .position = solid.centre,
                                               .euler = solid.euler,
                                               .scale = solid.scale,
-                                              .material = solid.material,
+                                              .material = Material(solid),
                                               .isStatic = true,
                                               .castShadows = solid.castShadows},
                                              kCityNumbers);

@@ -22,6 +22,7 @@ struct Solid {
     std::optional<glm::vec3> euler;  // left out when none
     glm::vec3 scale{1.0f};
     std::string_view material;  // a name in the material library
+    std::string_view texture;   // when set, the material's main texture instead of its own
     bool collider = false;      // a box around the mesh
     bool castShadows = true;
 };

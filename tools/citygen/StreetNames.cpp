@@ -34,4 +34,16 @@ std::string StreetNames::CrossStreet(int line) {
 
 std::string StreetNames::Ring() { return "Circular Avenue"; }
 
+std::string StreetNames::SignImage(const std::string& name) {
+    std::string image = "Street";
+    for (char c : name) {
+        if (c != ' ') image += c;
+    }
+    return image;
+}
+
+std::string StreetNames::SignTexture(const std::string& name) {
+    return "Textures/Signs/" + SignImage(name);
+}
+
 }  // namespace game::citygen

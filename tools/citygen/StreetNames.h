@@ -16,6 +16,9 @@ public:
     static std::string Avenue(int line);
     static std::string CrossStreet(int line);
     static std::string Ring();
+    // The texture of a street-name sign: "Textures/Signs/Street" and the name without spaces.
+    static std::string SignTexture(const std::string& name);
+    static std::string SignImage(const std::string& name);  // its file name, without ".png"
 };
 
 }  // namespace game::citygen

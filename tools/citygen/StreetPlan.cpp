@@ -91,6 +91,11 @@ int StreetPlan::SpeedLimitOf(const Road& road) const {
     return Start(road).x == End(road).x ? 60 : 40;
 }
 
+int StreetPlan::CellOf(float at, const std::vector<float>& lines) {
+    return static_cast<int>(
+        std::count_if(lines.begin(), lines.end(), [&](float l) { return l < at; }));
+}
+
 int StreetPlan::JunctionAt(glm::vec2 position) {
     for (std::size_t i = 0; i < junctions_.size(); ++i) {
         if (junctions_[i].position == position) return static_cast<int>(i);
@@ -133,6 +138,8 @@ void StreetPlan::AddBlocks(const std::vector<float>& xs, const std::vector<float
             } else {
                 block.use = downtown ? BlockUse::Downtown : BlockUse::Residential;
             }
+            block.column = static_cast<int>(i) + 1;
+            block.row = static_cast<int>(j) + 1;
             blocks_.push_back(block);
         }
     }
@@ -152,6 +159,9 @@ void StreetPlan::AddBlocks(const std::vector<float>& xs, const std::vector<float
             block.min = alongX ? glm::vec2(a, lo) : glm::vec2(lo, a);
             block.max = alongX ? glm::vec2(b, hi) : glm::vec2(hi, b);
             block.use = random.Chance(0.15f) ? BlockUse::Park : BlockUse::Industrial;
+            const glm::vec2 centre = (block.min + block.max) * 0.5f;
+            block.column = CellOf(centre.x, xs);
+            block.row = CellOf(centre.y, zs);
             blocks_.push_back(block);
         }
     };

@@ -34,6 +34,9 @@ struct Block {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};
     BlockUse use = BlockUse::Residential;
+    // The cell between street lines: 1..10 for the grid's blocks, 0 and 11 in the outer band.
+    int column = 0;
+    int row = 0;
 };
 
 class StreetPlan {
@@ -68,6 +71,7 @@ private:
     void AddBlocks(const std::vector<float>& xs, const std::vector<float>& zs,
                    const std::vector<int>& connectors, CityRandom& random);
     void SetClearances();
+    static int CellOf(float at, const std::vector<float>& lines);
 
     float ringCentre_ = 0.0f;
     float gridEdge_ = 0.0f;

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <string>
 
 #include <CLI/CLI.hpp>
 
@@ -26,8 +27,19 @@ int main(int argc, char** argv) {
     }
     const game::citygen::CityFiles files = game::citygen::CityGenerator::Generate(seed);
     using game::prefab::GeneratedFile;
-    const bool ok =
-        GeneratedFile::Write("longhaul_citygen", outDir / "City.json", files.city) &&
-        GeneratedFile::Write("longhaul_citygen", outDir / "CityPlaces.json", files.places);
+    bool ok = GeneratedFile::Write("longhaul_citygen", outDir / "City.json", files.city) &&
+              GeneratedFile::Write("longhaul_citygen", outDir / "CityPlaces.json", files.places);
+    // Blocks of an earlier city that this one no longer has would be loaded by nothing.
+    const std::filesystem::path blocks = outDir / "Blocks";
+    for (const auto& entry : std::filesystem::directory_iterator(blocks, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("Block_") && entry.path().extension() == ".json") {
+            std::filesystem::remove(entry.path(), error);
+        }
+    }
+    for (const game::citygen::BlockFile& block : files.blocks) {
+        ok = ok &&
+             GeneratedFile::Write("longhaul_citygen", blocks / (block.name + ".json"), block.text);
+    }
     return ok ? 0 : 1;
 }

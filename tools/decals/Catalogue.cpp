@@ -2,6 +2,8 @@
 // match the truck generator's projector boxes: 2:1 doors and hoods, 8:1 bumpers.
 #include "Catalogue.h"
 
+#include "StreetNames.h"
+
 namespace decals {
 
 const std::vector<DecalImage>& Catalogue() {
@@ -29,15 +31,31 @@ const std::vector<DecalImage>& Catalogue() {
 }
 
 // Speed discs square, for the round face of the sign mesh; the price board 1:2 upright; the pad
-// tile 2:3, repeated along the lane.
+// tile 2:3, repeated along the lane; street-name blades 4:1 and the dealer's board 4:1, on the
+// long faces of their boxes.
 const std::vector<DecalImage>& SignCatalogue() {
-    static const std::vector<DecalImage> images = {
-        {"Speed40", 256, 256, DrawSpeed40, false},
-        {"Speed60", 256, 256, DrawSpeed60, false},
-        {"Speed80", 256, 256, DrawSpeed80, false},
-        {"FuelPrice", 256, 512, DrawFuelPrice, false},
-        {"RefuelPad", 256, 384, DrawRefuelPad, false},
-    };
+    static const std::vector<DecalImage> images = [] {
+        std::vector<DecalImage> list = {
+            {"Speed40", 256, 256, DrawSpeed40, false},
+            {"Speed60", 256, 256, DrawSpeed60, false},
+            {"Speed80", 256, 256, DrawSpeed80, false},
+            {"FuelPrice", 256, 512, DrawFuelPrice, false},
+            {"RefuelPad", 256, 384, DrawRefuelPad, false},
+            {"TruckDealer", 512, 128, DrawTruckDealer, false},
+        };
+        using game::citygen::StreetNames;
+        for (int line = 0; line < StreetNames::kLines; ++line) {
+            for (const std::string& name :
+                 {StreetNames::Avenue(line), StreetNames::CrossStreet(line)}) {
+                list.push_back({StreetNames::SignImage(name), 512, 128,
+                                [name](Canvas& canvas, const Lettering& lettering) {
+                                    DrawStreetName(canvas, lettering, name);
+                                },
+                                false});
+            }
+        }
+        return list;
+    }();
     return images;
 }
 

@@ -1,6 +1,7 @@
 // Every image the generator writes, truck decals and city signs: file name, size and design.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +9,7 @@
 
 namespace decals {
 
-using Design = void (*)(Canvas&, const Lettering&);
+using Design = std::function<void(Canvas&, const Lettering&)>;
 
 struct DecalImage {
     std::string name;  // file name without ".png"

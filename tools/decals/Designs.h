@@ -2,6 +2,8 @@
 // the catalogue mirrors them for the right door. Hood and bumper designs are symmetric.
 #pragma once
 
+#include <string>
+
 #include "Canvas.h"
 #include "Lettering.h"
 
@@ -26,5 +28,7 @@ void DrawSpeed60(Canvas& canvas, const Lettering& lettering);
 void DrawSpeed80(Canvas& canvas, const Lettering& lettering);
 void DrawFuelPrice(Canvas& canvas, const Lettering& lettering);
 void DrawRefuelPad(Canvas& canvas, const Lettering& lettering);
+void DrawStreetName(Canvas& canvas, const Lettering& lettering, const std::string& name);
+void DrawTruckDealer(Canvas& canvas, const Lettering& lettering);
 
 }  // namespace decals

@@ -1,7 +1,9 @@
 // Street and station sign faces: round speed-limit discs and the gas stations' price board and
 // refuel pad, drawn square or upright for the city's sign meshes.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "Designs.h"
 
@@ -14,6 +16,9 @@ const Rgba kSignInk{0.06, 0.06, 0.07};
 const Rgba kBackMetal{0.62, 0.64, 0.66};
 const Rgba kStationTeal{0.0, 0.55, 0.56};
 const Rgba kPriceAmber{1.0, 0.72, 0.12};
+const Rgba kStreetGreen{0.05, 0.36, 0.22};
+const Rgba kDealerBlue{0.04, 0.16, 0.42};
+const Rgba kDealerBlueLight{0.1, 0.32, 0.66};
 
 // A fuel pump seen from the front, its nozzle hanging on the right, in a box of `size` px. Drawn
 // in a group of its own, so the display window it cuts out shows what lies below.
@@ -119,6 +124,47 @@ void DrawRefuelPad(Canvas& canvas, const Lettering&) {
     SetColour(cr, {1, 1, 1, 0.95});
     cairo_stroke(cr);
     DrawPumpIcon(cr, {1, 1, 1, 1}, w * 0.47, h / 2, std::min(w, h) * 0.6);
+}
+
+// A street-name blade, 4:1: white capitals on dark green with a white border, as the blades at
+// the junctions show them from both sides.
+void DrawStreetName(Canvas& canvas, const Lettering& lettering, const std::string& name) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.Width(), h = canvas.Height();
+    SetColour(cr, kStreetGreen);
+    cairo_paint(cr);
+    AddRoundedRect(cr, 8, 8, w - 8, h - 8, 12);
+    cairo_set_line_width(cr, 6);
+    SetColour(cr, kSignWhite);
+    cairo_stroke(cr);
+    std::string upper;
+    for (char c : name) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    lettering.AddPath(cr, upper, w / 2, h / 2, h * 0.42, 3, w - 60);
+    cairo_fill(cr);
+}
+
+// The dealer's board, 4:1: a truck's outline and "TRUCK DEALER" in white on deep blue.
+void DrawTruckDealer(Canvas& canvas, const Lettering& lettering) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.Width(), h = canvas.Height();
+    canvas.SetGradient(0, 0, 0, h, {{0, kDealerBlueLight}, {1, kDealerBlue}});
+    cairo_paint(cr);
+    SetColour(cr, kPriceAmber);
+    cairo_rectangle(cr, 0, h - 12, w, 12);
+    cairo_fill(cr);
+    // A cab and its box trailer, side on.
+    const double s = h / 128.0;
+    const double x0 = 22 * s, base = 88 * s;
+    SetColour(cr, kSignWhite);
+    cairo_rectangle(cr, x0, base - 50 * s, 62 * s, 44 * s);           // trailer
+    cairo_rectangle(cr, x0 + 66 * s, base - 38 * s, 26 * s, 32 * s);  // cab
+    cairo_fill(cr);
+    for (double wx : {x0 + 12 * s, x0 + 48 * s, x0 + 80 * s}) {
+        cairo_arc(cr, wx, base, 9 * s, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    lettering.AddPath(cr, "TRUCK DEALER", w * 0.6, h * 0.45, h * 0.34, 3, w - 150 * s);
+    cairo_fill(cr);
 }
 
 }  // namespace decals

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -26,6 +27,19 @@ TEST(CityFiles, CommittedFilesAreTheGenerationOfTheDefaultSeed) {
         << "World/City.json is stale: run longhaul_citygen from the source root";
     EXPECT_TRUE(ReadWorldFile("CityPlaces.json") == fresh.places)
         << "World/CityPlaces.json is stale: run longhaul_citygen from the source root";
+    std::set<std::string> committed;
+    const auto folder =
+        std::filesystem::path(LONGHAUL_SOURCE_DIR) / "content/resources/World/Blocks";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        committed.insert(entry.path().stem().string());
+    }
+    std::set<std::string> generated;
+    for (const BlockFile& block : fresh.blocks) {
+        generated.insert(block.name);
+        EXPECT_TRUE(ReadWorldFile("Blocks/" + block.name + ".json") == block.text)
+            << "World/Blocks/" << block.name << ".json is stale: run longhaul_citygen";
+    }
+    EXPECT_EQ(committed, generated) << "World/Blocks holds other blocks: run longhaul_citygen";
 }
 
 TEST(CityFiles, SameSeedSameCityOtherSeedOtherCity) {

@@ -25,7 +25,7 @@ class CityPlacesFile : public testing::Test {
 protected:
     void SetUp() override {
         const CityFiles files = CityGenerator::Generate(CityGenerator::kDefaultSeed);
-        roads = std::make_unique<CityRoads>(files.city);
+        roads = std::make_unique<CityRoads>(files.city, files.blocks);
         places = Json::parse(files.places);
     }
     // The place's waypoint, checked to stand where the place does and to lead its way.
@@ -63,6 +63,22 @@ TEST_F(CityPlacesFile, StopsAreOnLanesBesideAPavement) {
         bool inBuilding = false;
         for (const Footprint& f : roads->Buildings()) inBuilding = inBuilding || f.Covers(kerb);
         EXPECT_TRUE(onPavement && !inBuilding) << stop.dump();
+    }
+}
+
+// The job's pad and sign go on the kerb beside the stop, and the truck pulls in along it.
+TEST_F(CityPlacesFile, NoStreetFurnitureStandsAtAStop) {
+    constexpr float kRoom = 5.0f;
+    for (const char* part :
+         {"Lamp Post", "Bin", "Shelter Back", "Street Sign Post", "Bench Seat"}) {
+        for (const Footprint& f : roads->BlockParts(part)) {
+            const glm::vec3 at = (f.min + f.max) * 0.5f;
+            for (const Json& stop : places["stops"]) {
+                const glm::vec3 kerb = Vec(stop["kerb"]);
+                EXPECT_GT(glm::length(glm::vec2(at.x - kerb.x, at.z - kerb.z)), kRoom)
+                    << part << " at " << stop.dump();
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 // the layers, colliders and batches that the game's cameras and physics expect.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "game/navigation/RouteCalculator.h"
@@ -43,21 +44,39 @@ TEST_F(CityPrefab, LoadsWithoutComplaint) {
     }
 }
 
-TEST_F(CityPrefab, BuildingsAreStaticSolidsOnTheirLayer) {
+// Every streamed block loads as the game's CityCreatorController would load it, its walls static
+// solids on the Building layer, its trees below the city's ground on the Vegetation layer.
+TEST_F(CityPrefab, BlocksLoadWithStaticSolidWallsOnTheirLayers) {
     const int building = Layers::NameToLayer("Building");
-    const auto& children = Group("Buildings").Children();
-    ASSERT_GT(children.size(), 500u);
-    for (const auto& child : children) {
-        EXPECT_EQ(child->layer, building);
-        const auto* renderer = child->GetComponent<platform::MeshRenderer>();
-        ASSERT_NE(renderer, nullptr);
-        EXPECT_TRUE(renderer->isStatic);
+    const int vegetation = Layers::NameToLayer("Vegetation");
+    int blocks = 0;
+    const std::filesystem::path folder =
+        std::filesystem::path(LONGHAUL_SOURCE_DIR) / "content/resources/World/Blocks";
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string name = entry.path().stem().string();
+        platform::Log::Clear();
+        SceneObject* block = runtime.Instantiate("World/Blocks/" + name);
+        ASSERT_NE(block, nullptr) << name;
+        for (const platform::LogLine& line : platform::Log::Lines()) {
+            EXPECT_LT(line.level, platform::LogLevel::Warning) << name << ": " << line.text;
+        }
+        ++blocks;
+        for (const auto& child : block->Children()) {
+            if (child->name == "Building") {
+                EXPECT_EQ(child->layer, building) << name;
+                const auto* renderer = child->GetComponent<platform::MeshRenderer>();
+                ASSERT_NE(renderer, nullptr) << name;
+                EXPECT_TRUE(renderer->isStatic) << name;
+                EXPECT_NE(child->GetComponent<platform::BoxCollider>(), nullptr) << name;
+            }
+            if (child->name.starts_with("Tree")) {
+                EXPECT_EQ(child->layer, vegetation) << name;
+            }
+        }
+        runtime.Destroy(*block);
+        runtime.FlushDestroys();
     }
-    // Roof caps sit out of reach; everything else can be hit.
-    int solid = 0;
-    for (const auto& child : children)
-        solid += child->GetComponent<platform::BoxCollider>() ? 1 : 0;
-    EXPECT_GT(solid, static_cast<int>(children.size()) * 9 / 10);
+    EXPECT_GT(blocks, 100);
 }
 
 TEST_F(CityPrefab, RoadsShowOnTheStreetMapAndCarryTheTruck) {

@@ -1,6 +1,7 @@
 // Parses the generated prefab with no engine in the way, so faults name the waypoint.
 #include "CityRoads.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -24,7 +25,7 @@ glm::vec3 Vec(const Json& j) { return {j[0].get<float>(), j[1].get<float>(), j[2
 
 }  // namespace
 
-CityRoads::CityRoads(const std::string& prefabText) {
+CityRoads::CityRoads(const std::string& prefabText, const std::vector<BlockFile>& blocks) {
     const Json city = Json::parse(prefabText, nullptr, false);
     if (city.is_discarded()) {
         faults_.push_back("not JSON");
@@ -36,7 +37,36 @@ CityRoads::CityRoads(const std::string& prefabText) {
         faults_.push_back("no RouteCalculator object");
     }
     if (const Json* group = Child(city, "Pavements")) pavements_ = Footprints(*group, "Pavement");
-    if (const Json* group = Child(city, "Buildings")) buildings_ = Footprints(*group, "Building");
+    if (const Json* areas = Child(city, "Blocks")) ReadBlocks(*areas, blocks);
+    buildings_ = BlockParts("Building");
+}
+
+void CityRoads::ReadBlocks(const Json& areas, const std::vector<BlockFile>& blocks) {
+    if (blocks.empty()) return;
+    for (const Json& area : areas["children"]) {
+        std::string name;
+        for (const Json& c : area["components"]) {
+            if (c.value("type", "") == "CityCreatorController") {
+                name = c["fields"].value("templateName", "");
+            }
+        }
+        const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const BlockFile& b) {
+            return "World/Blocks/" + b.name == name;
+        });
+        if (block == blocks.end()) {
+            faults_.push_back(area.value("name", "") + ": no block '" + name + "'");
+            continue;
+        }
+        blocks_.push_back({Vec(area["transform"]["position"]), Json::parse(block->text)});
+    }
+}
+
+std::vector<Footprint> CityRoads::BlockParts(const std::string& name) const {
+    std::vector<Footprint> out;
+    for (const PlacedBlock& block : blocks_) {
+        for (const Footprint& f : Footprints(block.prefab, name, block.offset)) out.push_back(f);
+    }
+    return out;
 }
 
 glm::vec2 CityRoads::Forward(float headingDegrees) {
@@ -97,11 +127,12 @@ void CityRoads::ReadWaypoints(const Json& calculator) {
     }
 }
 
-std::vector<Footprint> CityRoads::Footprints(const Json& group, const std::string& name) {
+std::vector<Footprint> CityRoads::Footprints(const Json& group, const std::string& name,
+                                             glm::vec3 offset) {
     std::vector<Footprint> out;
     for (const Json& child : group["children"]) {
         if (child.value("name", "") != name) continue;
-        const glm::vec3 centre = Vec(child["transform"]["position"]);
+        const glm::vec3 centre = Vec(child["transform"]["position"]) + offset;
         const glm::vec3 half = Vec(child["transform"]["scale"]) * 0.5f;
         out.push_back({centre - half, centre + half});
     }

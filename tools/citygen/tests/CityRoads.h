@@ -10,6 +10,7 @@
 #include <glm/vec3.hpp>
 #include <nlohmann/json.hpp>
 
+#include "CityBlock.h"
 #include "game/navigation/RoadGraph.h"
 
 namespace game::citygen {
@@ -24,7 +25,8 @@ struct Footprint {
 
 class CityRoads {
 public:
-    explicit CityRoads(const std::string& prefabText);
+    // `blocks` are the streamed block prefabs the city's block areas name.
+    explicit CityRoads(const std::string& prefabText, const std::vector<BlockFile>& blocks = {});
 
     // Every rule the prefab breaks, one line each; empty when it keeps them all.
     const std::vector<std::string>& Faults() const { return faults_; }
@@ -33,7 +35,11 @@ public:
     WaypointId IdOf(const std::string& id) const;
     // Boxes of the named group's children, on the ground plane.
     const std::vector<Footprint>& Pavements() const { return pavements_; }
+    // The walls of every building in the blocks, in city coordinates.
     const std::vector<Footprint>& Buildings() const { return buildings_; }
+    // The boxes of the block pieces of that name (their scale about their position), in city
+    // coordinates.
+    std::vector<Footprint> BlockParts(const std::string& name) const;
 
     // The engine's own idea of a yaw in degrees, on the ground (x, z): where an object
     // turned so faces, and its right-hand side.
@@ -44,7 +50,15 @@ public:
 private:
     void ReadWaypoints(const nlohmann::ordered_json& calculator);
     static std::vector<Footprint> Footprints(const nlohmann::ordered_json& group,
-                                             const std::string& name);
+                                             const std::string& name,
+                                             glm::vec3 offset = glm::vec3(0.0f));
+    void ReadBlocks(const nlohmann::ordered_json& areas, const std::vector<BlockFile>& blocks);
+
+    struct PlacedBlock {
+        glm::vec3 offset;
+        nlohmann::ordered_json prefab;
+    };
+    std::vector<PlacedBlock> blocks_;
 
     std::vector<std::string> faults_;
     std::vector<RoadNode> nodes_;

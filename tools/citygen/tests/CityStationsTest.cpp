@@ -67,7 +67,7 @@ protected:
         const CityFiles files = CityGenerator::Generate(CityGenerator::kDefaultSeed);
         city = CityJson::parse(files.city);
         places = CityJson::parse(files.places);
-        roads = std::make_unique<CityRoads>(files.city);
+        roads = std::make_unique<CityRoads>(files.city, files.blocks);
         const CityJson* group = CityGroup(city, "GasStations");
         ASSERT_NE(group, nullptr);
         for (const CityJson& object : (*group)["children"]) stations.push_back(Read(object));
@@ -151,6 +151,9 @@ TEST_F(CityStations, TheRefuelControllerShowsAVisibleMarkerOverTheArea) {
 
 TEST_F(CityStations, NothingElseStandsOnTheForecourt) {
     std::vector<Footprint> others = roads->Buildings();
+    for (const char* part : {"Tree Trunk", "Lamp Post", "Bin", "Hedge", "Fence Plinth"}) {
+        for (const Footprint& f : roads->BlockParts(part)) others.push_back(f);
+    }
     for (const char* group : {"Trees", "SpeedSigns"}) {
         const CityJson* g = CityGroup(city, group);
         ASSERT_NE(g, nullptr) << group;

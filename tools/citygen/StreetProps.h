@@ -1,0 +1,60 @@
+// The furniture of a block's pavements and parks: lamps, bins, benches, bus shelters, street-name
+// signs, fences and hedges. All static, sharing a handful of materials so they batch.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec2.hpp>
+
+#include "CityBlock.h"
+#include "CityRandom.h"
+#include "GroundRect.h"
+
+namespace game::citygen {
+
+class StreetProps {
+public:
+    static constexpr float kLampSpacing = 36.0f;
+    // Every this many lamps one carries a real light; the others only glow.
+    static constexpr int kLampsPerLight = 3;
+    static constexpr float kLightRange = 12.0f;
+    // A truck turning the corner runs its trailer's inner wheels over the pavement's corner:
+    // nothing solid stands within this of it, on either axis.
+    static constexpr float kCornerClear = 2.6f;
+    static constexpr float kSignFromCorner = 2.9f;
+
+    // Nothing is put within a few metres of `keepAway` (the job stops' kerbs) or on `keepClear`.
+    StreetProps(CityBlock& block, CityRandom& detail, const std::vector<glm::vec2>& keepAway,
+                const std::vector<GroundRect>& keepClear);
+
+    // Lamps and bins along one side of the kerb, from `a` to `b`; `road` points at the street.
+    // Avenue sides also get a bus shelter.
+    void AddKerbSide(glm::vec2 a, glm::vec2 b, glm::vec2 road, bool avenue);
+    // A post at a junction's corner naming both streets, each blade along its street.
+    void AddStreetSign(glm::vec2 at, glm::vec2 inward, const std::string& avenue,
+                       const std::string& street);
+    // A railing on a plinth round `land`, open in the middle of each side for a gate.
+    void AddFence(const GroundRect& land);
+    // Hedges round a park's lawn, open in the middle of each side, benches inside them.
+    void AddParkEdge(const GroundRect& lawn, float ground);
+
+private:
+    bool Clear(glm::vec2 at, float margin) const;
+    void AddLamp(glm::vec2 at, glm::vec2 road, bool lit);
+    void AddBin(glm::vec2 at);
+    void AddBench(glm::vec2 at, glm::vec2 facing, float ground);
+    void AddShelter(glm::vec2 at, glm::vec2 road);
+    void AddBox(std::string_view name, glm::vec2 at, float bottom, glm::vec3 size,
+                std::string_view material, bool collider = false);
+    // The pieces of the line from `a` to `b` (axis-aligned) off the kept-clear ground.
+    std::vector<std::pair<glm::vec2, glm::vec2>> ClearRuns(glm::vec2 a, glm::vec2 b) const;
+
+    CityBlock& block_;
+    CityRandom& detail_;
+    const std::vector<glm::vec2>& keepAway_;
+    const std::vector<GroundRect>& keepClear_;
+    int lamps_ = 0;
+};
+
+}  // namespace game::citygen
