@@ -17,7 +17,7 @@ packages=(
   sox
   libboost-graph-dev
   xvfb xauth
-  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14
+  clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 lld
 )
 
 missing=()

@@ -134,7 +134,11 @@ void Buildings::AddRoofPlant(const GroundRect& f, float top, RoofStyle style) {
     const auto somewhere = [&](glm::vec2 half) {
         const glm::vec2 lo = spot.min + half;
         const glm::vec2 hi = glm::max(lo, spot.max - half);
-        return glm::vec2(detail_.Uniform(lo.x, hi.x + 0.01f), detail_.Uniform(lo.y, hi.y + 0.01f));
+        // One draw after the other, the second coordinate first as the committed city has it:
+        // two draws as arguments of one call come in whatever order the compiler picks.
+        const float y = detail_.Uniform(lo.y, hi.y + 0.01f);
+        const float x = detail_.Uniform(lo.x, hi.x + 0.01f);
+        return glm::vec2(x, y);
     };
     const float roofTop = top + 0.7f;
     if (style == RoofStyle::Industrial) {
