@@ -76,9 +76,13 @@ float ShadowStrength(const GlRenderer::View& view) {
     return view.shadowLight ? std::clamp(view.shadowLight->shadowStrength, 0.0f, 1.0f) : 0.0f;
 }
 
-// Off the view's layers, a tree beyond its ground's tree distance, or out of `frustum`.
+// A ground's trees while it has them switched off.
+bool SwitchedOff(const RendererEntry& e) { return e.terrain && !e.terrain->drawTreesAndFoliage; }
+
+// Off the view's layers, a tree switched off or beyond its ground's tree distance, or out of
+// `frustum`.
 bool Culled(const RendererEntry& e, const GlRenderer::View& view, const Frustum& frustum) {
-    if (!view.camera->DrawsLayer(e.layer)) return true;
+    if (!view.camera->DrawsLayer(e.layer) || SwitchedOff(e)) return true;
     if (e.terrain && glm::length(e.worldBounds.Center() - view.position) > e.terrain->treeDistance)
         return true;
     return !frustum.Intersects(e.worldBounds);
@@ -164,12 +168,18 @@ GlRenderTarget& GlRenderer::TargetFor(const std::string& name) {
     return *target;
 }
 
+void GlRenderer::GatherFrame() {
+    frame_.Gather(options.staticBatching);
+    apart_.clear();
+    for (const RendererEntry& e : frame_.dynamics) apart_.push_back(&e);
+    batcher_.Update(frame_.statics, frame_.StaticsChanged(), apart_);
+}
+
 void GlRenderer::Render(int width, int height, GLuint framebuffer) {
     stats_ = {};
     ++frameNumber_;
     if (!valid_ || width <= 0 || height <= 0) return;
-    frame_.Gather(options.staticBatching);
-    batcher_.Update(frame_.statics, frame_.dynamics);
+    GatherFrame();
     stats_.staticBatches = static_cast<int>(batcher_.Batches().size());
     stats_.batchesRebuilt = batcher_.RebuiltLastUpdate();
 
@@ -351,9 +361,11 @@ bool GlRenderer::DrawShadowMap(View& view) {
         if (lightFrustum.Intersects(b->bounds)) batches.push_back(b);
     }
     std::vector<DrawRef> refs;
-    for (const RendererEntry& e : frame_.dynamics) {
+    for (const RendererEntry* entry : apart_) {
+        const RendererEntry& e = *entry;
         if (!e.renderer->castShadows) continue;
-        if (byLayer ? Culled(e, view, lightFrustum) : !lightFrustum.Intersects(e.worldBounds))
+        if (byLayer ? Culled(e, view, lightFrustum)
+                    : SwitchedOff(e) || !lightFrustum.Intersects(e.worldBounds))
             continue;
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
@@ -512,7 +524,8 @@ void GlRenderer::DrawOpaque(View& view) {
         DrawBatch(*b);
     }
     std::vector<DrawRef> refs;
-    for (const RendererEntry& e : frame_.dynamics) {
+    for (const RendererEntry* entry : apart_) {
+        const RendererEntry& e = *entry;
         if (Culled(e, view, view.frustum)) continue;
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
@@ -587,7 +600,7 @@ void GlRenderer::DrawDecals(View& view) {
         const SceneObject* target = d->target.Get();
         for (const auto* list : {&frame_.statics, &frame_.dynamics}) {
             for (const RendererEntry& e : *list) {
-                if (!view.camera->DrawsLayer(e.layer)) continue;
+                if (!view.camera->DrawsLayer(e.layer) || SwitchedOff(e)) continue;
                 if (target ? !IsDescendantOf(e.object, target) : false) continue;
                 const Bounds& b = e.worldBounds;
                 bool overlaps = b.min.x <= box.max.x && b.max.x >= box.min.x &&
@@ -657,7 +670,8 @@ void GlRenderer::DrawLines(View& view) {
 
 void GlRenderer::DrawTransparent(View& view) {
     std::vector<DrawRef> refs;
-    for (const RendererEntry& e : frame_.dynamics) {
+    for (const RendererEntry* entry : apart_) {
+        const RendererEntry& e = *entry;
         if (Culled(e, view, view.frustum)) continue;
         float distance = glm::length(e.worldBounds.Center() - view.position);
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
@@ -721,8 +735,7 @@ std::optional<Bitmap> GlRenderer::ReadTarget(std::string_view name) {
 
 std::optional<Bitmap> GlRenderer::RenderCamera(Camera& camera, int width, int height) {
     if (!valid_) return std::nullopt;
-    frame_.Gather(options.staticBatching);
-    batcher_.Update(frame_.statics, frame_.dynamics);
+    GatherFrame();
     GlRenderTarget target(width, height);
     DrawCamera(camera, target.Framebuffer(), width, height);
     return target.Read();

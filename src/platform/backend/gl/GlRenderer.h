@@ -88,6 +88,8 @@ public:
 private:
     struct DrawRef;
 
+    // The frame's lists, the merged groups brought up to date, and what is drawn apart.
+    void GatherFrame();
     void DrawCamera(Camera& camera, GLuint framebuffer, int width, int height);
     void SetupLights(View& view);
     bool DrawShadowMap(View& view);
@@ -130,6 +132,8 @@ private:
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;
     FrameScene frame_;
     StaticBatcher batcher_;
+    // Renderers drawn one by one (or instanced): the dynamic ones and statics out of their group.
+    std::vector<const RendererEntry*> apart_;
     struct CachedMesh {
         std::unique_ptr<GlGeometry> geometry;
         uint64_t lastUsedFrame = 0;
