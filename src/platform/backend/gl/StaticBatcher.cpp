@@ -36,6 +36,14 @@ std::unique_ptr<StaticBatch> Build(const Pending& p) {
     batch->receiveShadows = p.receiveShadows;
     std::vector<GlVertex> vertices;
     std::vector<uint32_t> indices;
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (std::size_t i = 0; i < p.entries.size(); ++i) {
+        vertexCount += p.entries[i]->mesh->positions.size();
+        indexCount += p.entries[i]->mesh->SubMeshAt(p.subMeshes[i]).indexCount;
+    }
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+    batch->members.reserve(p.entries.size());
     bool first = true;
     for (std::size_t i = 0; i < p.entries.size(); ++i) {
         const RendererEntry& e = *p.entries[i];
@@ -100,20 +108,21 @@ bool StaticBatcher::TrackLooks(const std::vector<RendererEntry>& statics) {
 }
 
 void StaticBatcher::Regroup(const std::vector<RendererEntry>& statics) {
-    std::unordered_map<const MeshRenderer*, const Seen*> before;
-    for (const Seen& s : lastFrame_) before[s.renderer] = &s;
+    // Taken from, since lastFrame_ is replaced below.
+    std::unordered_map<const MeshRenderer*, Seen*> before;
+    for (Seen& s : lastFrame_) before[s.renderer] = &s;
     std::vector<Seen> seen;
     seen.reserve(statics.size());
     for (const RendererEntry& e : statics) {
         const std::vector<Material>& look = e.renderer->materials;
-        Seen s{e.renderer, false, {}, look, 0};
+        Seen s{e.renderer, false, {}, {}, 0};
         auto old = before.find(e.renderer);
         const bool settled = old != before.end() && old->second->steadyFrames >= kSettleFrames;
         if (old != before.end() && !settled) {
             // A member drawn apart keeps its place, so its group need not change.
             s.isMerged = old->second->isMerged;
-            s.merged = old->second->merged;
-            s.current = old->second->current;
+            s.merged = std::move(old->second->merged);
+            s.current = std::move(old->second->current);
             s.steadyFrames = old->second->steadyFrames;
         }
         if (!s.isMerged && !AnyTransparent(look)) {
