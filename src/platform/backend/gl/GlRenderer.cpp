@@ -28,6 +28,9 @@ namespace {
 constexpr int kMaxDirectional = 4;
 constexpr int kMaxPoint = 8;
 constexpr uint64_t kMeshKeepFrames = 600;
+// Heights of the view direction (sine of the elevation) where the sky is fog colour, and from
+// where it is all sky: about 6 and 17 degrees, above a city's or hills' skyline past the fog.
+const Vec2 kSkyFogBand{0.1f, 0.3f};
 
 int LitMode(ShaderKind kind) {
     switch (kind) {
@@ -374,6 +377,7 @@ bool GlRenderer::DrawShadowMap(View& view) {
     }
     if (options.skipEmptyShadowPasses && batches.empty() && refs.empty()) return false;
     shadowMap_.Begin(preset.shadowResolution);
+    ++stats_.shadowMaps;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -561,6 +565,8 @@ void GlRenderer::DrawSky(View& view, const RenderSettings& settings) {
     p.Set("uTint", panoramic ? Rgb(settings.skybox->color) : Vec3(1));
     p.Set("uPanoramic", panoramic ? 1 : 0);
     p.Set("uTexture", 0);
+    p.Set("uFogBand", view.fog ? kSkyFogBand : Vec2(0));
+    p.Set("uFogColor", Rgb(settings.fogColor));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);

@@ -55,6 +55,7 @@ struct RenderStats {
     int drawCalls = 0;
     long long triangles = 0;
     int cameras = 0;
+    int shadowMaps = 0;  // shadow passes drawn
     int staticBatches = 0;
     int batchesRebuilt = 0;
 };

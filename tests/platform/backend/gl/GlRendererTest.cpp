@@ -302,6 +302,34 @@ TEST_F(GlRendererTest, FogFadesFarSurfacesToTheFogColourInPerspectiveViewsOnly) 
     EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f})[0], 250);
 }
 
+// Nothing past a linear fog's end is drawn; the sky behind it must look like the fog hid it.
+TEST_F(GlRendererTest, PastTheFogsEndTheSkyNearTheHorizonIsFogColoured) {
+    AddCamera({0, 2, 0}, {0, 2, 1});
+    RenderSettings& s = RenderSettings::Current();
+    s.skyTopColor = s.skyHorizonColor = s.skyGroundColor = {1, 1, 1, 1};
+    s.fog = true;
+    s.fogMode = FogMode::Linear;
+    s.fogColor = {0, 0, 1, 1};
+    s.fogStartDistance = 0;
+    s.fogEndDistance = 20;
+    // A fogged house inside the fog's end, a second one past it.
+    AddShape("Cube", {-3, 2, 19}, {3, 4, 3}, {1, 0, 0, 1});
+    AddShape("Cube", {3, 2, 30}, {3, 4, 3}, {1, 0, 0, 1});
+    const Region inside{0.3f, 0.45f, 0.36f, 0.55f}, past{0.57f, 0.47f, 0.6f, 0.53f};
+    const Region highSky{0.45f, 0.0f, 0.55f, 0.05f};
+    Bitmap fogged = Frame();
+    ScreenshotCheck::Save(fogged, "fog-horizon");
+    for (Region r : {inside, past}) {
+        const Rgb c = ScreenshotCheck::Mean(fogged, r);
+        EXPECT_LT(c[0], 30);
+        EXPECT_GT(c[2], 220) << "both read as fog";
+    }
+    EXPECT_GT(ScreenshotCheck::Mean(fogged, highSky)[0], 220) << "high up the sky is its own";
+    s.fog = false;
+    EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.45f, 0.3f, 0.55f, 0.35f})[0], 220)
+        << "without fog the horizon is the sky's";
+}
+
 TEST_F(GlRendererTest, AlphaDiffuseLetsWhatIsBehindShowThrough) {
     Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
     cam.clearFlags = CameraClearFlags::SolidColor;
