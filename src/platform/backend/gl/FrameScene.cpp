@@ -31,6 +31,14 @@ bool SamePose(const RendererEntry& e, const Transform& t) {
            e.localScale == t.localScale;
 }
 
+bool SameStatics(const std::vector<RendererEntry>& a, const std::vector<RendererEntry>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& x, const auto& y) {
+        return x.renderer == y.renderer && x.meshId == y.meshId && x.model == y.model &&
+               x.layer == y.layer && x.castShadows == y.castShadows &&
+               x.receiveShadows == y.receiveShadows;
+    });
+}
+
 void TakePose(RendererEntry& e, const Mat4& model) {
     const Transform& t = e.object->transform;
     e.model = model;
@@ -42,12 +50,18 @@ void TakePose(RendererEntry& e, const Mat4& model) {
 
 }  // namespace
 
-void FrameScene::Gather(bool batchStatics) {
+void FrameScene::Gather(bool batchStatics, bool keep) {
     const Runtime* runtime = Runtime::Current();
-    walked_ = runtime != runtime_ || SceneChanges::Count() != changes_ ||
-              batchStatics != batchStatics_ || !Refresh();
-    if (walked_) Walk(batchStatics);
-    staticsChanged_ = staticsChanged_ || walked_;
+    const bool changed = !keep || runtime != runtime_ || SceneChanges::Count() != changes_ ||
+                         batchStatics != batchStatics_;
+    walked_ = changed || !Refresh();
+    if (walked_) {
+        std::vector<RendererEntry> before = std::move(statics);
+        Walk(batchStatics);
+        // A change elsewhere (a panel shown) leaves the merged groups as they are. A refresh
+        // given up half way may have taken new poses already: then they count as changed.
+        staticsChanged_ = !changed || !SameStatics(before, statics);
+    }
     cameras = walkedCameras_;
     std::stable_sort(cameras.begin(), cameras.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });

@@ -47,7 +47,8 @@ struct RendererEntry {
 class FrameScene {
 public:
     // `batchStatics` false puts static renderers with the others (each drawn on its own).
-    void Gather(bool batchStatics);
+    // `keep` false walks the scenes every frame (the renderer before its lists were kept).
+    void Gather(bool batchStatics, bool keep = true);
     // Whether the last Gather walked the scenes, and whether it changed the static renderers,
     // their order, meshes, poses or shadow flags (what the merged groups are made from).
     bool Walked() const { return walked_; }

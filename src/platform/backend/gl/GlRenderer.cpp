@@ -172,7 +172,7 @@ GlRenderTarget& GlRenderer::TargetFor(const std::string& name) {
 }
 
 void GlRenderer::GatherFrame() {
-    frame_.Gather(options.staticBatching);
+    frame_.Gather(options.staticBatching, options.keepDrawList);
     apart_.clear();
     for (const RendererEntry& e : frame_.dynamics) apart_.push_back(&e);
     batcher_.Update(frame_.statics, frame_.StaticsChanged(), apart_);

@@ -40,6 +40,8 @@ struct RendererOptions {
     bool skipEmptyShadowPasses = true;
     // With linear fog, nothing beyond the fog's end is drawn.
     bool fogCulling = true;
+    // The scenes walked only after they changed, not every frame.
+    bool keepDrawList = true;
 
     // The renderer before its frame-time work, for benchmarks to compare against.
     static RendererOptions Reference() {
@@ -47,6 +49,7 @@ struct RendererOptions {
         o.shaderVariants = false;
         o.skipEmptyShadowPasses = false;
         o.fogCulling = false;
+        o.keepDrawList = false;
         return o;
     }
 };
