@@ -28,9 +28,9 @@ namespace {
 constexpr int kMaxDirectional = 4;
 constexpr int kMaxPoint = 8;
 constexpr uint64_t kMeshKeepFrames = 600;
-// Heights of the view direction (sine of the elevation) where the sky is fog colour, and from
-// where it is all sky: about 6 and 17 degrees, above a city's or hills' skyline past the fog.
-const Vec2 kSkyFogBand{0.1f, 0.3f};
+// Heights of the view direction (sine of the elevation) up to where the sky is fog colour, and
+// from where it is all sky: about 2 and 9 degrees, the skyline of what lies past the fog.
+const Vec2 kSkyFogBand{0.03f, 0.15f};
 
 int LitMode(ShaderKind kind) {
     switch (kind) {
@@ -419,6 +419,7 @@ SurfaceFeatures GlRenderer::FeaturesFor(const View& view, const Material& materi
                                         bool receiveShadows, const Mesh* mesh) const {
     SurfaceFeatures f;
     f.lit = LitMode(material.Kind());
+    if (f.lit == 2 && !QualitySettings::Active().specular) f.lit = 1;
     f.shadows = view.shadows && f.lit > 0 && (receiveShadows || !options.shaderVariants);
     f.softShadows = QualitySettings::Active().softShadows ||
                     (view.shadowLight && view.shadowLight->shadows == LightShadows::Soft);

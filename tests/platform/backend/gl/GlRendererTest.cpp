@@ -231,11 +231,32 @@ TEST_F(GlRendererTest, MovingVehiclesOfOneLookDrawInOneCall) {
     EXPECT_EQ(renderer->Stats().drawCalls, 1);
 }
 
+TEST_F(GlRendererTest, StandardSurfacesShineOnlyWhereThePresetHasHighlights) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    AddSun({0, 0, 0});  // shining along the view: its highlight is in the middle of the quad
+    AddShape("Quad", {0, 0, 0}, {8, 8, 1}, {0.4f, 0.4f, 0.4f, 1});
+    const Region middle{0.45f, 0.45f, 0.55f, 0.55f};
+    std::vector<float> brightness;
+    for (int level = 0; level < static_cast<int>(QualitySettings::Presets().size()); ++level) {
+        QualitySettings::SetQualityLevel(level);
+        brightness.push_back(ScreenshotCheck::Mean(Frame(), middle)[0]);
+    }
+    for (int level = 0; level < static_cast<int>(brightness.size()); ++level) {
+        const bool shines = QualitySettings::Presets()[static_cast<std::size_t>(level)].specular;
+        EXPECT_NEAR(brightness[static_cast<std::size_t>(level)], brightness[0] + (shines ? 40 : 0),
+                    12)
+            << "level " << level;
+    }
+}
+
 TEST_F(GlRendererTest, ShadowsDarkenTheGroundUnderABoxOnlyWhenThePresetHasThem) {
     Camera& cam = AddCamera({0, 12, -12}, {0, 0, 0});
     cam.clearFlags = CameraClearFlags::SolidColor;
     AddSun({90, 0, 0}, LightShadows::Hard);  // straight down
-    AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1}, true);
+    // Diffuse, so that only the shadow differs between the levels, not the highlights.
+    AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1}, true).materials[0].shader =
+        Shaders::kLegacyDiffuse;
     AddShape("Cube", {0, 4, 0}, {3, 0.5f, 3}, {0.8f, 0.8f, 0.8f, 1});
     SceneObject& probe = runtime->CreateObject("Probe");
     probe.transform.localPosition = {0, 0, -1};
