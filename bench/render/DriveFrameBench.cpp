@@ -1,10 +1,12 @@
 // Frame time of the driving scene in a real window at 1280x720: the player's truck parked on its
 // first job in the chase view, per quality level, against the same frames drawn with the
 // renderer's speed-ups switched off; and the city's load time from `scene GameScene` to its
-// first drawn frame. Run it under xvfb-run (see the README's Benchmarks section).
+// first drawn frame. Run it under xvfb-run (see the README's Benchmarks section); quality levels
+// given as arguments limit it to those.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <numeric>
 #include <sstream>
@@ -106,7 +108,7 @@ void Print(const char* what, int level, const Sample& s) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     Bench bench;
     if (!bench.Open()) {
         std::fprintf(stderr, "no window or no renderer (run under xvfb-run -a)\n");
@@ -129,8 +131,15 @@ int main() {
     std::printf("  city load, scene command to first drawn frame: %.0f ms\n", loadMs);
     platform::GlRenderer& renderer = *bench.Renderer();
     const platform::RendererOptions shipped = renderer.options;
-    for (int level = 0; level < static_cast<int>(platform::QualitySettings::Presets().size());
-         ++level) {
+    std::vector<int> levels;
+    for (int i = 1; i < argc; ++i) levels.push_back(std::atoi(argv[i]));
+    if (levels.empty()) {
+        for (int level = 0; level < static_cast<int>(platform::QualitySettings::Presets().size());
+             ++level) {
+            levels.push_back(level);
+        }
+    }
+    for (int level : levels) {
         platform::QualitySettings::SetQualityLevel(level);
         renderer.options = shipped;
         const Sample fast = bench.Frames();

@@ -3,6 +3,7 @@
 
 #include "Reflection.h"
 #include "Runtime.h"
+#include "SceneChanges.h"
 #include "SceneObject.h"
 
 namespace platform {
@@ -12,6 +13,7 @@ Transform& Component::GetTransform() const { return owner_->transform; }
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    SceneChanges::Note();
     if (owner_) {
         if (Runtime* rt = Runtime::Current()) rt->OnEnabledChanged(*this);
     }

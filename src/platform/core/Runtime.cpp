@@ -10,6 +10,7 @@
 #include "Reflection.h"
 #include "Resources.h"
 #include "SceneBuild.h"
+#include "SceneChanges.h"
 
 namespace platform {
 namespace {
@@ -384,12 +385,14 @@ void Runtime::TearDown(SceneObject& o) {
 void Runtime::Destroy(SceneObject& object) {
     if (object.pendingDestroy_) return;
     object.pendingDestroy_ = true;
+    SceneChanges::Note();
     destroyQueue_.push_back(Ref<Object>(&object));
 }
 
 void Runtime::Destroy(Component& component) {
     if (component.pendingDestroy_) return;
     component.pendingDestroy_ = true;
+    SceneChanges::Note();
     destroyQueue_.push_back(Ref<Object>(&component));
 }
 
@@ -412,6 +415,7 @@ void Runtime::ProcessDestroys() {
                 TearDown(*c);
                 auto& list = c->Owner().components_;
                 std::erase_if(list, [&](const auto& p) { return p.get() == c; });
+                SceneChanges::Note();
             }
         }
     }
@@ -439,6 +443,7 @@ void Runtime::UnloadAll() {
         while (!scene->roots_.empty()) scene->roots_.pop_back();
     }
     scenes_.clear();
+    SceneChanges::Note();
     for (auto& load : loads_) {
         if (load.operation) load.operation->failed = true;
     }
@@ -576,6 +581,7 @@ SceneObject* Runtime::Instantiate(std::string_view prefabPath, SceneObject* pare
     if (parent) {
         parent->children_.push_back(std::move(tree));
         made->parent_ = parent;
+        SceneChanges::Note();
     } else {
         ActiveScene().AddRoot(std::move(tree));
     }

@@ -8,6 +8,7 @@
 #include "Reflection.h"
 #include "Runtime.h"
 #include "Scene.h"
+#include "SceneChanges.h"
 
 namespace platform {
 
@@ -30,6 +31,7 @@ void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     bool parentActive = !parent_ || parent_->ActiveInHierarchy();
     activeSelf_ = active;
+    SceneChanges::Note();
     if (!parentActive) return;
     if (Runtime* rt = Runtime::Current()) rt->OnActiveChanged(*this, active);
 }
@@ -87,6 +89,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachChild(SceneObject& child) {
     auto it = std::find_if(children_.begin(), children_.end(),
                            [&](const auto& p) { return p.get() == &child; });
     if (it == children_.end()) return nullptr;
+    SceneChanges::Note();
     std::unique_ptr<SceneObject> owned = std::move(*it);
     children_.erase(it);
     owned->parent_ = nullptr;
@@ -113,6 +116,7 @@ void SceneObject::SetParent(SceneObject* newParent, bool keepWorldPose) {
     if (newParent) {
         parent_ = newParent;
         newParent->children_.push_back(std::move(self));
+        SceneChanges::Note();
     } else if (scene) {
         scene->AddRoot(std::move(self));
     }
@@ -132,6 +136,7 @@ void SceneObject::SetAsLastSibling() {
         auto it = std::find_if(list.begin(), list.end(),
                                [this](const auto& c) { return c.get() == this; });
         if (it != list.end()) std::rotate(it, it + 1, list.end());
+        SceneChanges::Note();
     } else if (Scene* scene = OwnerScene()) {
         if (auto self = scene->DetachRoot(*this)) scene->AddRoot(std::move(self));
     }
@@ -141,6 +146,7 @@ SceneObject& SceneObject::CreateChild(std::string childName) {
     auto child = std::make_unique<SceneObject>(std::move(childName));
     child->parent_ = this;
     children_.push_back(std::move(child));
+    SceneChanges::Note();
     return *children_.back();
 }
 
@@ -154,6 +160,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
     component->owner_ = this;
     Component& c = *component;
     components_.push_back(std::move(component));
+    SceneChanges::Note();
     if (Runtime* rt = Runtime::Current()) rt->OnComponentAttached(c);
     return c;
 }

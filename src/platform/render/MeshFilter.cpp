@@ -7,12 +7,17 @@
 namespace platform {
 
 std::shared_ptr<const Mesh> MeshFilter::SharedMesh() const {
-    if (fromCode_) return resolved_;
+    CurrentMesh();
+    return resolved_;
+}
+
+const Mesh* MeshFilter::CurrentMesh() const {
+    if (fromCode_) return resolved_.get();
     if (resolvedName_ != mesh || (!resolved_ && !mesh.empty())) {
         resolvedName_ = mesh;
         resolved_ = mesh.empty() ? nullptr : MeshLibrary::Find(mesh);
     }
-    return resolved_;
+    return resolved_.get();
 }
 
 void MeshFilter::SetSharedMesh(std::shared_ptr<const Mesh> m) {

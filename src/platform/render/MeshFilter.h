@@ -15,6 +15,8 @@ public:
 
     // The mesh in use, resolved from the name on first use; null when there is none.
     std::shared_ptr<const Mesh> SharedMesh() const;
+    // The same without sharing it, for a renderer reading thousands of filters a frame.
+    const Mesh* CurrentMesh() const;
     void SetSharedMesh(std::shared_ptr<const Mesh> m);
 
     bool WantsFrameHooks() const override { return false; }

@@ -12,8 +12,8 @@ struct State {
     std::vector<QualityPreset> presets = {
         // Level 1 is a phone's first run and level 3 a desktop's; both hold their frame rate
         // on two cores of a software renderer (bench/render/DriveFrameBench.cpp).
-        {"Simple", false, 0, 512, false, 1, 0.5f},
-        {"Good", false, 0, 512, false, 2, 0.6f},
+        {"Simple", false, 0, 512, false, 1, 0.5f, false},
+        {"Good", false, 0, 512, false, 2, 0.6f, false},
         {"Beautiful", true, 50, 1024, false, 4, 0.7f},
         {"Fantastic", true, 80, 1024, false, 4, 0.8f},
     };

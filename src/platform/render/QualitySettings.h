@@ -17,6 +17,9 @@ struct QualityPreset {
     // Share of the window's resolution the 3D view is drawn at: the software renderer is
     // bound by the pixels it fills.
     float renderScale = 1;
+    // Highlights on standard (shiny) surfaces; without them they are lit as diffuse ones,
+    // a cheaper shader per pixel.
+    bool specular = true;
 };
 
 class QualitySettings {

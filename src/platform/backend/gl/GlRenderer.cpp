@@ -28,6 +28,9 @@ namespace {
 constexpr int kMaxDirectional = 4;
 constexpr int kMaxPoint = 8;
 constexpr uint64_t kMeshKeepFrames = 600;
+// Heights of the view direction (sine of the elevation) up to where the sky is fog colour, and
+// from where it is all sky: about 2 and 9 degrees, the skyline of what lies past the fog.
+const Vec2 kSkyFogBand{0.03f, 0.15f};
 
 int LitMode(ShaderKind kind) {
     switch (kind) {
@@ -76,9 +79,13 @@ float ShadowStrength(const GlRenderer::View& view) {
     return view.shadowLight ? std::clamp(view.shadowLight->shadowStrength, 0.0f, 1.0f) : 0.0f;
 }
 
-// Off the view's layers, a tree beyond its ground's tree distance, or out of `frustum`.
+// A ground's trees while it has them switched off.
+bool SwitchedOff(const RendererEntry& e) { return e.terrain && !e.terrain->drawTreesAndFoliage; }
+
+// Off the view's layers, a tree switched off or beyond its ground's tree distance, or out of
+// `frustum`.
 bool Culled(const RendererEntry& e, const GlRenderer::View& view, const Frustum& frustum) {
-    if (!view.camera->DrawsLayer(e.layer)) return true;
+    if (!view.camera->DrawsLayer(e.layer) || SwitchedOff(e)) return true;
     if (e.terrain && glm::length(e.worldBounds.Center() - view.position) > e.terrain->treeDistance)
         return true;
     return !frustum.Intersects(e.worldBounds);
@@ -164,12 +171,18 @@ GlRenderTarget& GlRenderer::TargetFor(const std::string& name) {
     return *target;
 }
 
+void GlRenderer::GatherFrame() {
+    frame_.Gather(options.staticBatching, options.keepDrawList);
+    apart_.clear();
+    for (const RendererEntry& e : frame_.dynamics) apart_.push_back(&e);
+    batcher_.Update(frame_.statics, frame_.StaticsChanged(), apart_);
+}
+
 void GlRenderer::Render(int width, int height, GLuint framebuffer) {
     stats_ = {};
     ++frameNumber_;
     if (!valid_ || width <= 0 || height <= 0) return;
-    frame_.Gather(options.staticBatching);
-    batcher_.Update(frame_.statics, frame_.dynamics);
+    GatherFrame();
     stats_.staticBatches = static_cast<int>(batcher_.Batches().size());
     stats_.batchesRebuilt = batcher_.RebuiltLastUpdate();
 
@@ -351,9 +364,11 @@ bool GlRenderer::DrawShadowMap(View& view) {
         if (lightFrustum.Intersects(b->bounds)) batches.push_back(b);
     }
     std::vector<DrawRef> refs;
-    for (const RendererEntry& e : frame_.dynamics) {
+    for (const RendererEntry* entry : apart_) {
+        const RendererEntry& e = *entry;
         if (!e.renderer->castShadows) continue;
-        if (byLayer ? Culled(e, view, lightFrustum) : !lightFrustum.Intersects(e.worldBounds))
+        if (byLayer ? Culled(e, view, lightFrustum)
+                    : SwitchedOff(e) || !lightFrustum.Intersects(e.worldBounds))
             continue;
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
@@ -362,6 +377,7 @@ bool GlRenderer::DrawShadowMap(View& view) {
     }
     if (options.skipEmptyShadowPasses && batches.empty() && refs.empty()) return false;
     shadowMap_.Begin(preset.shadowResolution);
+    ++stats_.shadowMaps;
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
@@ -403,6 +419,7 @@ SurfaceFeatures GlRenderer::FeaturesFor(const View& view, const Material& materi
                                         bool receiveShadows, const Mesh* mesh) const {
     SurfaceFeatures f;
     f.lit = LitMode(material.Kind());
+    if (f.lit == 2 && !QualitySettings::Active().specular) f.lit = 1;
     f.shadows = view.shadows && f.lit > 0 && (receiveShadows || !options.shaderVariants);
     f.softShadows = QualitySettings::Active().softShadows ||
                     (view.shadowLight && view.shadowLight->shadows == LightShadows::Soft);
@@ -512,7 +529,8 @@ void GlRenderer::DrawOpaque(View& view) {
         DrawBatch(*b);
     }
     std::vector<DrawRef> refs;
-    for (const RendererEntry& e : frame_.dynamics) {
+    for (const RendererEntry* entry : apart_) {
+        const RendererEntry& e = *entry;
         if (Culled(e, view, view.frustum)) continue;
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
@@ -548,6 +566,8 @@ void GlRenderer::DrawSky(View& view, const RenderSettings& settings) {
     p.Set("uTint", panoramic ? Rgb(settings.skybox->color) : Vec3(1));
     p.Set("uPanoramic", panoramic ? 1 : 0);
     p.Set("uTexture", 0);
+    p.Set("uFogBand", view.fog ? kSkyFogBand : Vec2(0));
+    p.Set("uFogColor", Rgb(settings.fogColor));
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(emptyVao_);
@@ -587,7 +607,7 @@ void GlRenderer::DrawDecals(View& view) {
         const SceneObject* target = d->target.Get();
         for (const auto* list : {&frame_.statics, &frame_.dynamics}) {
             for (const RendererEntry& e : *list) {
-                if (!view.camera->DrawsLayer(e.layer)) continue;
+                if (!view.camera->DrawsLayer(e.layer) || SwitchedOff(e)) continue;
                 if (target ? !IsDescendantOf(e.object, target) : false) continue;
                 const Bounds& b = e.worldBounds;
                 bool overlaps = b.min.x <= box.max.x && b.max.x >= box.min.x &&
@@ -657,7 +677,8 @@ void GlRenderer::DrawLines(View& view) {
 
 void GlRenderer::DrawTransparent(View& view) {
     std::vector<DrawRef> refs;
-    for (const RendererEntry& e : frame_.dynamics) {
+    for (const RendererEntry* entry : apart_) {
+        const RendererEntry& e = *entry;
         if (Culled(e, view, view.frustum)) continue;
         float distance = glm::length(e.worldBounds.Center() - view.position);
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
@@ -721,8 +742,7 @@ std::optional<Bitmap> GlRenderer::ReadTarget(std::string_view name) {
 
 std::optional<Bitmap> GlRenderer::RenderCamera(Camera& camera, int width, int height) {
     if (!valid_) return std::nullopt;
-    frame_.Gather(options.staticBatching);
-    batcher_.Update(frame_.statics, frame_.dynamics);
+    GatherFrame();
     GlRenderTarget target(width, height);
     DrawCamera(camera, target.Framebuffer(), width, height);
     return target.Read();

@@ -40,6 +40,8 @@ struct RendererOptions {
     bool skipEmptyShadowPasses = true;
     // With linear fog, nothing beyond the fog's end is drawn.
     bool fogCulling = true;
+    // The scenes walked only after they changed, not every frame.
+    bool keepDrawList = true;
 
     // The renderer before its frame-time work, for benchmarks to compare against.
     static RendererOptions Reference() {
@@ -47,6 +49,7 @@ struct RendererOptions {
         o.shaderVariants = false;
         o.skipEmptyShadowPasses = false;
         o.fogCulling = false;
+        o.keepDrawList = false;
         return o;
     }
 };
@@ -55,6 +58,7 @@ struct RenderStats {
     int drawCalls = 0;
     long long triangles = 0;
     int cameras = 0;
+    int shadowMaps = 0;  // shadow passes drawn
     int staticBatches = 0;
     int batchesRebuilt = 0;
 };
@@ -88,6 +92,8 @@ public:
 private:
     struct DrawRef;
 
+    // The frame's lists, the merged groups brought up to date, and what is drawn apart.
+    void GatherFrame();
     void DrawCamera(Camera& camera, GLuint framebuffer, int width, int height);
     void SetupLights(View& view);
     bool DrawShadowMap(View& view);
@@ -130,6 +136,8 @@ private:
     GLuint instanceBuffer_ = 0, emptyVao_ = 0;
     FrameScene frame_;
     StaticBatcher batcher_;
+    // Renderers drawn one by one (or instanced): the dynamic ones and statics out of their group.
+    std::vector<const RendererEntry*> apart_;
     struct CachedMesh {
         std::unique_ptr<GlGeometry> geometry;
         uint64_t lastUsedFrame = 0;

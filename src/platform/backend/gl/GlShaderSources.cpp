@@ -212,18 +212,24 @@ uniform vec3 uGround;
 uniform int uPanoramic;
 uniform sampler2D uTexture;
 uniform vec3 uTint;
+// With fog: fog colour up to the height x of the view direction, the sky's own from y on, so
+// that what lies past the fog's end (not drawn) looks like the fog hiding it. y = 0: no fog.
+uniform vec2 uFogBand;
+uniform vec3 uFogColor;
 void main() {
     vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
     vec4 near = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 c;
     if (uPanoramic == 1) {
         float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
         float v = asin(clamp(dir.y, -1.0, 1.0)) / 3.1415927 + 0.5;
-        fragColor = vec4(texture(uTexture, vec2(u, v)).rgb * uTint, 1.0);
-        return;
+        c = texture(uTexture, vec2(u, v)).rgb * uTint;
+    } else {
+        c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6))
+                         : mix(uHorizon, uGround, clamp(-dir.y * 8.0, 0.0, 1.0));
     }
-    vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, pow(dir.y, 0.6))
-                          : mix(uHorizon, uGround, clamp(-dir.y * 8.0, 0.0, 1.0));
+    if (uFogBand.y > 0.0) c = mix(uFogColor, c, smoothstep(uFogBand.x, uFogBand.y, dir.y));
     fragColor = vec4(c, 1.0);
 }
 )";

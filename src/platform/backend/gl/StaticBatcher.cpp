@@ -36,6 +36,14 @@ std::unique_ptr<StaticBatch> Build(const Pending& p) {
     batch->receiveShadows = p.receiveShadows;
     std::vector<GlVertex> vertices;
     std::vector<uint32_t> indices;
+    std::size_t vertexCount = 0, indexCount = 0;
+    for (std::size_t i = 0; i < p.entries.size(); ++i) {
+        vertexCount += p.entries[i]->mesh->positions.size();
+        indexCount += p.entries[i]->mesh->SubMeshAt(p.subMeshes[i]).indexCount;
+    }
+    vertices.reserve(vertexCount);
+    indices.reserve(indexCount);
+    batch->members.reserve(p.entries.size());
     bool first = true;
     for (std::size_t i = 0; i < p.entries.size(); ++i) {
         const RendererEntry& e = *p.entries[i];
@@ -81,27 +89,13 @@ std::unique_ptr<StaticBatch> Build(const Pending& p) {
 
 }  // namespace
 
-bool StaticBatcher::SameLayoutAsLastFrame(const std::vector<RendererEntry>& statics) const {
-    if (statics.size() != lastFrame_.size()) return false;
-    // Compared in place, without copies or hashing: this runs every frame over the whole city.
-    for (std::size_t i = 0; i < statics.size(); ++i) {
-        const RendererEntry& e = statics[i];
-        const Seen& s = lastFrame_[i];
-        if (s.renderer != e.renderer || s.meshId != e.mesh->Id() || s.model != e.model ||
-            s.castShadows != e.renderer->castShadows ||
-            s.receiveShadows != e.renderer->receiveShadows) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool StaticBatcher::TrackLooks(const std::vector<RendererEntry>& statics) {
     bool settled = false;
     for (std::size_t i = 0; i < statics.size(); ++i) {
         const std::vector<Material>& look = statics[i].renderer->materials;
         Seen& s = lastFrame_[i];
-        if (s.isMerged && look == s.merged) {
+        s.drawnMerged = s.isMerged && look == s.merged;
+        if (s.drawnMerged) {
             s.steadyFrames = 0;
         } else if (look != s.current) {
             s.current = look;
@@ -114,34 +108,28 @@ bool StaticBatcher::TrackLooks(const std::vector<RendererEntry>& statics) {
 }
 
 void StaticBatcher::Regroup(const std::vector<RendererEntry>& statics) {
-    std::unordered_map<const MeshRenderer*, const Seen*> before;
-    for (const Seen& s : lastFrame_) before[s.renderer] = &s;
+    // Taken from, since lastFrame_ is replaced below.
+    std::unordered_map<const MeshRenderer*, Seen*> before;
+    for (Seen& s : lastFrame_) before[s.renderer] = &s;
     std::vector<Seen> seen;
     seen.reserve(statics.size());
     for (const RendererEntry& e : statics) {
         const std::vector<Material>& look = e.renderer->materials;
-        Seen s{e.renderer,
-               e.mesh->Id(),
-               e.model,
-               e.renderer->castShadows,
-               e.renderer->receiveShadows,
-               false,
-               {},
-               look,
-               0};
+        Seen s{e.renderer, false, {}, {}, 0};
         auto old = before.find(e.renderer);
         const bool settled = old != before.end() && old->second->steadyFrames >= kSettleFrames;
         if (old != before.end() && !settled) {
             // A member drawn apart keeps its place, so its group need not change.
             s.isMerged = old->second->isMerged;
-            s.merged = old->second->merged;
-            s.current = old->second->current;
+            s.merged = std::move(old->second->merged);
+            s.current = std::move(old->second->current);
             s.steadyFrames = old->second->steadyFrames;
         }
         if (!s.isMerged && !AnyTransparent(look)) {
             s.isMerged = true;
             s.merged = look;
         }
+        s.drawnMerged = s.isMerged && look == s.merged;
         seen.push_back(std::move(s));
     }
 
@@ -199,27 +187,21 @@ void StaticBatcher::SkipApartMembers() {
     }
 }
 
-void StaticBatcher::Update(std::vector<RendererEntry>& statics,
-                           std::vector<RendererEntry>& dynamics) {
+void StaticBatcher::Update(const std::vector<RendererEntry>& statics, bool changed,
+                           std::vector<const RendererEntry*>& apart) {
     rebuilt_ = 0;
-    const bool regroup = !SameLayoutAsLastFrame(statics) || TrackLooks(statics);
+    const bool regroup = changed || lastFrame_.size() != statics.size() || TrackLooks(statics);
     if (regroup) Regroup(statics);
 
-    std::vector<const MeshRenderer*> apart;
-    auto kept = statics.begin();
+    std::vector<const MeshRenderer*> apartRenderers;
     for (std::size_t i = 0; i < statics.size(); ++i) {
-        const Seen& s = lastFrame_[i];
-        if (s.isMerged && statics[i].renderer->materials == s.merged) {
-            *kept++ = statics[i];
-        } else {
-            dynamics.push_back(statics[i]);
-            apart.push_back(statics[i].renderer);
-        }
+        if (lastFrame_[i].drawnMerged) continue;
+        apart.push_back(&statics[i]);
+        apartRenderers.push_back(statics[i].renderer);
     }
-    statics.erase(kept, statics.end());
-    std::sort(apart.begin(), apart.end());
-    if (regroup || apart != apart_) {
-        apart_ = std::move(apart);
+    std::sort(apartRenderers.begin(), apartRenderers.end());
+    if (regroup || apartRenderers != apart_) {
+        apart_ = std::move(apartRenderers);
         SkipApartMembers();
     }
 }

@@ -46,9 +46,12 @@ public:
     // Frames a changed but steady opaque look waits before it is merged as it is.
     static constexpr int kSettleFrames = 120;
 
-    // Brings the groups up to date with this frame's static renderers and moves the ones
-    // to be drawn on their own from `statics` to the end of `dynamics`.
-    void Update(std::vector<RendererEntry>& statics, std::vector<RendererEntry>& dynamics);
+    // Brings the groups up to date with this frame's static renderers and lists in `apart` the
+    // ones to be drawn on their own. `changed`: the list, or a member's mesh, pose or flags,
+    // changed since the last update (FrameScene::StaticsChanged); their looks are compared
+    // every time.
+    void Update(const std::vector<RendererEntry>& statics, bool changed,
+                std::vector<const RendererEntry*>& apart);
     const std::vector<const StaticBatch*>& Batches() const { return batches_; }
     // Groups rebuilt by the last Update (0 when nothing changed).
     int RebuiltLastUpdate() const { return rebuilt_; }
@@ -65,16 +68,14 @@ private:
     // A static renderer as last seen.
     struct Seen {
         const MeshRenderer* renderer;
-        uint64_t meshId;
-        Mat4 model;
-        bool castShadows, receiveShadows;
         bool isMerged;                  // false: drawn apart until it may join
         std::vector<Material> merged;   // the look it was merged with
         std::vector<Material> current;  // its look last frame, to see it settle
         int steadyFrames = 0;
+        bool drawnMerged = false;  // merged, and its look this frame is the merged one
     };
-    bool SameLayoutAsLastFrame(const std::vector<RendererEntry>& statics) const;
-    // Counts how long each changed look has stayed as it is; true when one may now join.
+    // Counts how long each changed look has stayed as it is and notes which members are drawn
+    // by their group; true when one may now join.
     bool TrackLooks(const std::vector<RendererEntry>& statics);
     void Regroup(const std::vector<RendererEntry>& statics);
     void SkipApartMembers();

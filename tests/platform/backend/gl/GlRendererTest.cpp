@@ -231,11 +231,32 @@ TEST_F(GlRendererTest, MovingVehiclesOfOneLookDrawInOneCall) {
     EXPECT_EQ(renderer->Stats().drawCalls, 1);
 }
 
+TEST_F(GlRendererTest, StandardSurfacesShineOnlyWhereThePresetHasHighlights) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    AddSun({0, 0, 0});  // shining along the view: its highlight is in the middle of the quad
+    AddShape("Quad", {0, 0, 0}, {8, 8, 1}, {0.4f, 0.4f, 0.4f, 1});
+    const Region middle{0.45f, 0.45f, 0.55f, 0.55f};
+    std::vector<float> brightness;
+    for (int level = 0; level < static_cast<int>(QualitySettings::Presets().size()); ++level) {
+        QualitySettings::SetQualityLevel(level);
+        brightness.push_back(ScreenshotCheck::Mean(Frame(), middle)[0]);
+    }
+    for (int level = 0; level < static_cast<int>(brightness.size()); ++level) {
+        const bool shines = QualitySettings::Presets()[static_cast<std::size_t>(level)].specular;
+        EXPECT_NEAR(brightness[static_cast<std::size_t>(level)], brightness[0] + (shines ? 40 : 0),
+                    12)
+            << "level " << level;
+    }
+}
+
 TEST_F(GlRendererTest, ShadowsDarkenTheGroundUnderABoxOnlyWhenThePresetHasThem) {
     Camera& cam = AddCamera({0, 12, -12}, {0, 0, 0});
     cam.clearFlags = CameraClearFlags::SolidColor;
     AddSun({90, 0, 0}, LightShadows::Hard);  // straight down
-    AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1}, true);
+    // Diffuse, so that only the shadow differs between the levels, not the highlights.
+    AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1}, true).materials[0].shader =
+        Shaders::kLegacyDiffuse;
     AddShape("Cube", {0, 4, 0}, {3, 0.5f, 3}, {0.8f, 0.8f, 0.8f, 1});
     SceneObject& probe = runtime->CreateObject("Probe");
     probe.transform.localPosition = {0, 0, -1};
@@ -300,6 +321,34 @@ TEST_F(GlRendererTest, FogFadesFarSurfacesToTheFogColourInPerspectiveViewsOnly) 
     cam.orthographic = false;
     s.fog = false;
     EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f})[0], 250);
+}
+
+// Nothing past a linear fog's end is drawn; the sky behind it must look like the fog hid it.
+TEST_F(GlRendererTest, PastTheFogsEndTheSkyNearTheHorizonIsFogColoured) {
+    AddCamera({0, 2, 0}, {0, 2, 1});
+    RenderSettings& s = RenderSettings::Current();
+    s.skyTopColor = s.skyHorizonColor = s.skyGroundColor = {1, 1, 1, 1};
+    s.fog = true;
+    s.fogMode = FogMode::Linear;
+    s.fogColor = {0, 0, 1, 1};
+    s.fogStartDistance = 0;
+    s.fogEndDistance = 20;
+    // A fogged house inside the fog's end, a second one past it.
+    AddShape("Cube", {-3, 2, 19}, {3, 4, 3}, {1, 0, 0, 1});
+    AddShape("Cube", {3, 2, 30}, {3, 4, 3}, {1, 0, 0, 1});
+    const Region inside{0.3f, 0.45f, 0.36f, 0.55f}, past{0.57f, 0.47f, 0.6f, 0.53f};
+    const Region highSky{0.45f, 0.0f, 0.55f, 0.05f};
+    Bitmap fogged = Frame();
+    ScreenshotCheck::Save(fogged, "fog-horizon");
+    for (Region r : {inside, past}) {
+        const Rgb c = ScreenshotCheck::Mean(fogged, r);
+        EXPECT_LT(c[0], 30);
+        EXPECT_GT(c[2], 220) << "both read as fog";
+    }
+    EXPECT_GT(ScreenshotCheck::Mean(fogged, highSky)[0], 220) << "high up the sky is its own";
+    s.fog = false;
+    EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.45f, 0.3f, 0.55f, 0.35f})[0], 220)
+        << "without fog the horizon is the sky's";
 }
 
 TEST_F(GlRendererTest, AlphaDiffuseLetsWhatIsBehindShowThrough) {
