@@ -64,7 +64,9 @@ Json MirrorRig::Camera() const {
            {"farClipPlane", 150},
            {"depth", -5},
            {"cullingMask", mask},
-           {"targetTexture", "RearMirror"}}}},
+           {"targetTexture", "RearMirror"},
+           // Half rate: the road behind changes slowly, and the mirror is a third scene drawn.
+           {"renderInterval", 2}}}},
         {{"type", "DisableCameraShadow"},
          {"fields",
           {{"dynamicMirror", "RealMirror"},

@@ -73,7 +73,8 @@ LONGHAUL_REGISTER_TYPE(Camera) {
         .Field("rect", &Camera::rect)
         .Field("orthographic", &Camera::orthographic)
         .Field("orthographicSize", &Camera::orthographicSize)
-        .Field("targetTexture", &Camera::targetTexture);
+        .Field("targetTexture", &Camera::targetTexture)
+        .Field("renderInterval", &Camera::renderInterval);
 }
 
 }  // namespace platform

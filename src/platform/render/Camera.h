@@ -27,6 +27,10 @@ public:
     bool orthographic = false;
     float orthographicSize = 5;  // half the view height in world units
     std::string targetTexture;   // an off-screen target by name; empty draws to the screen
+    // An off-screen camera draws only every Nth frame and its target keeps the last picture
+    // between: a mirror or a map at half rate costs half on a software renderer. All cameras
+    // of one interval draw on the same frames, so two cameras sharing a target stay together.
+    int renderInterval = 1;
 
     // Called by the renderer just before and after this camera draws.
     std::function<void(Camera&)> onPreRender;

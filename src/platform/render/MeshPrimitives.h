@@ -17,9 +17,9 @@ public:
     // 1 x 1 on the x-y plane facing a camera that looks along +z.
     static Mesh Quad();
     // Diameter 1.
-    static Mesh Sphere(int slices = 24, int stacks = 16);
+    static Mesh Sphere(int slices = 16, int stacks = 10);
     // Diameter 1, height 2 along y.
-    static Mesh Cylinder(int slices = 24);
+    static Mesh Cylinder(int slices = 16);
     // The shared instance for a built-in name, or null.
     static std::shared_ptr<const Mesh> Named(std::string_view name);
 };

@@ -189,6 +189,11 @@ void GlRenderer::Render(int width, int height, GLuint framebuffer) {
     const std::vector<Camera*>& cameras = frame_.cameras;
     for (Camera* c : cameras) {
         if (c->targetTexture.empty()) continue;
+        // The first frame draws every camera, so no target starts empty.
+        if (c->renderInterval > 1 &&
+            (frameNumber_ - 1) % static_cast<uint64_t>(c->renderInterval) != 0) {
+            continue;
+        }
         GlRenderTarget& target = TargetFor(c->targetTexture);
         DrawCamera(*c, target.Framebuffer(), target.Width(), target.Height());
     }

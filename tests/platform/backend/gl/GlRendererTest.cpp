@@ -275,6 +275,35 @@ TEST_F(GlRendererTest, ShadowsDarkenTheGroundUnderABoxOnlyWhenThePresetHasThem) 
         << "a shadow distance of 0 draws no shadows";
 }
 
+TEST_F(GlRendererTest, AnOffscreenCameraWithAnIntervalDrawsOnThoseFramesAndKeepsItsPicture) {
+    RenderTargetLibrary::Define("Mirror", 32, 32);
+    Camera& mirror = AddCamera({0, 0, -10}, {0, 0, 0}, "Mirror Camera");
+    mirror.targetTexture = "Mirror";
+    mirror.clearFlags = CameraClearFlags::SolidColor;
+    mirror.renderInterval = 2;
+    Camera& main = AddCamera({0, 0, -10}, {0, 0, 0});
+    main.clearFlags = CameraClearFlags::SolidColor;
+    const struct {
+        Color background;
+        bool drawn;
+    } frames[] = {
+        {{1, 0, 0, 1}, true}, {{0, 1, 0, 1}, false}, {{0, 0, 1, 1}, true}, {{0, 1, 0, 1}, false}};
+    Rgb shown{255, 0, 0};
+    for (const auto& f : frames) {
+        mirror.backgroundColor = f.background;
+        Frame(64, 64);
+        EXPECT_EQ(renderer->Stats().cameras, f.drawn ? 2 : 1);
+        if (f.drawn) {
+            shown = {static_cast<int>(f.background.r * 255), static_cast<int>(f.background.g * 255),
+                     static_cast<int>(f.background.b * 255)};
+        }
+        auto picture = renderer->ReadTarget("Mirror");
+        ASSERT_TRUE(picture.has_value());
+        EXPECT_GT(ScreenshotCheck::ShareNear(*picture, {}, shown, 10), 0.99f)
+            << "the target keeps the picture of the last frame its camera drew";
+    }
+}
+
 TEST_F(GlRendererTest, PreRenderHookCanTurnShadowsOffForOneCameraOnly) {
     AddSun({90, 0, 0}, LightShadows::Hard);
     AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1});
