@@ -13,13 +13,6 @@ namespace {
 
 constexpr float kChunkSize = 2 * TerrainShape::kHalfSize / kChunksPerSide;
 
-glm::vec3 NormalAt(float x, float z) {
-    constexpr float e = kGridStep / 2;
-    const float dx = TerrainShape::Height(x + e, z) - TerrainShape::Height(x - e, z);
-    const float dz = TerrainShape::Height(x, z + e) - TerrainShape::Height(x, z - e);
-    return glm::normalize(glm::vec3(-dx, 2 * e, -dz));
-}
-
 bool InsideCity(float x, float z) {
     return std::max(std::abs(x), std::abs(z)) <= TerrainShape::kCityHalf;
 }
@@ -33,24 +26,26 @@ public:
         if (fresh) {
             it->second = static_cast<std::uint32_t>(chunk_.positions.size());
             chunk_.positions.emplace_back(x, TerrainShape::Height(x, z), z);
-            chunk_.normals.push_back(NormalAt(x, z));
+            chunk_.normals.push_back(TerrainShape::Normal(x, z, kGridStep / 2));
         }
         return it->second;
     }
 
-    // Two triangles, counter-clockwise seen from above, each with the cover at its middle.
+    // Two triangles, each with the cover at its middle. The renderer's front faces wind the
+    // other way from the usual right-handed rule (cross(c - a, b - a) along the normal, like its
+    // own primitives), so these are listed a, b, c to face up.
     void Quad(float x0, float z0, float x1, float z1) {
         const std::uint32_t a = Vertex(x0, z0), b = Vertex(x1, z0);
         const std::uint32_t c = Vertex(x1, z1), d = Vertex(x0, z1);
-        Triangle(a, c, b);
-        Triangle(a, d, c);
+        Triangle(a, b, c);
+        Triangle(a, c, d);
     }
 
 private:
     void Triangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const glm::vec3 pa = chunk_.positions[a], pb = chunk_.positions[b],
                         pc = chunk_.positions[c];
-        const glm::vec3 normal = glm::normalize(glm::cross(pb - pa, pc - pa));
+        const glm::vec3 normal = glm::normalize(glm::cross(pc - pa, pb - pa));
         const glm::vec3 middle = (pa + pb + pc) / 3.0f;
         const Ground cover = TerrainShape::CoverAt(middle.x, middle.z, normal.y);
         auto& list = chunk_.trianglesByCover[static_cast<std::size_t>(cover)];

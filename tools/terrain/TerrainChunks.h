@@ -21,7 +21,7 @@ struct Chunk {
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;
     // Triangles by ground cover, in the order of `Ground`.
-    std::array<std::vector<std::uint32_t>, 4> trianglesByCover;
+    std::array<std::vector<std::uint32_t>, kGroundKinds> trianglesByCover;
 };
 
 class TerrainChunks {

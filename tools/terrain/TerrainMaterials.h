@@ -10,6 +10,9 @@ namespace game::terrain {
 
 enum class Look {
     Grass,
+    Meadow,
+    Wheat,
+    Ploughed,
     Dirt,
     Rock,
     Sand,
@@ -19,6 +22,7 @@ enum class Look {
     LeavesDark,
     LeavesBirch,
     Stone,
+    Hedge,
 };
 
 class TerrainMaterials {

@@ -3,10 +3,14 @@
 #include "TerrainPrefab.h"
 
 #include <array>
+#include <cmath>
 #include <string_view>
+
+#include <glm/trigonometric.hpp>
 
 #include "PrefabObject.h"
 #include "TerrainChunks.h"
+#include "TerrainFields.h"
 #include "TerrainMaterials.h"
 #include "TerrainVegetation.h"
 
@@ -23,6 +27,9 @@ Json Material(Look look) { return TerrainMaterials::NameOf(look); }
 Json GroundMaterial(Ground cover) {
     switch (cover) {
         case Ground::Grass: return Material(Look::Grass);
+        case Ground::Meadow: return Material(Look::Meadow);
+        case Ground::Wheat: return Material(Look::Wheat);
+        case Ground::Ploughed: return Material(Look::Ploughed);
         case Ground::Dirt: return Material(Look::Dirt);
         case Ground::Rock: return Material(Look::Rock);
         case Ground::Sand: return Material(Look::Sand);
@@ -130,6 +137,23 @@ Json Part(std::string_view name, std::string_view mesh, glm::vec3 position, glm:
                               kNumbers);
 }
 
+// A hedge segment: a box from start to end, tilted with the ground, sunk a little into it.
+Json HedgePart(const Hedge& hedge) {
+    static const Json look = Material(Look::Hedge);
+    constexpr float kHeight = 2.2f, kWidth = 1.6f;
+    const glm::vec3 along = hedge.end - hedge.start;
+    const bool alongX = std::abs(along.x) > std::abs(along.z);
+    const float run = alongX ? along.x : along.z;
+    const float length = std::sqrt(run * run + along.y * along.y);
+    // Lifting the far end: about +z for a run along x, about -x for a run along z.
+    const float tilt = glm::degrees(std::atan2(along.y, run));
+    const glm::vec3 euler = alongX ? glm::vec3(0, 0, tilt) : glm::vec3(-tilt, 0, 0);
+    const glm::vec3 size =
+        alongX ? glm::vec3(length, kHeight, kWidth) : glm::vec3(kWidth, kHeight, length);
+    const glm::vec3 centre = (hedge.start + hedge.end) / 2.0f + glm::vec3(0, kHeight / 2 - 0.3f, 0);
+    return Part("Hedge", "Cube", centre, euler, size, look);
+}
+
 // A trunk and layered crowns; sizes in metres at size 1.
 void AddTree(Json& group, const Tree& tree) {
     static const Json bark = Material(Look::Bark);
@@ -219,6 +243,8 @@ TerrainFiles TerrainPrefab::Generate() {
         PrefabObject::AddChild(groupAt(rock.centre),
                                Part("Rock", "Sphere", rock.centre, rock.euler, rock.scale, stone));
     }
+    for (const Hedge& hedge : TerrainFields::Hedges())
+        PrefabObject::AddChild(groupAt((hedge.start + hedge.end) / 2.0f), HedgePart(hedge));
     for (Json& group : groups) {
         if (!group["children"].empty()) PrefabObject::AddChild(root, std::move(group));
     }

@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include <glm/geometric.hpp>
+
+#include "TerrainFields.h"
 
 namespace game::terrain {
 namespace {
@@ -47,29 +50,41 @@ float Hills(float x, float z) {
     return sum / weight;
 }
 
-float LakeDistance(float x, float z) {
+}  // namespace
+
+float TerrainShape::LakeDistance(float x, float z) {
     // A little wobble keeps the shore from being a circle.
-    const glm::vec2 p{x, z};
-    const glm::vec2 d = p - TerrainShape::kLakeCentre;
+    const glm::vec2 d = glm::vec2(x, z) - kLakeCentre;
     const float angle = std::atan2(d.y, d.x);
     const float wobble = 1 + 0.12f * std::sin(3 * angle + 0.7f) + 0.07f * std::sin(5 * angle);
     return glm::length(d) / wobble;
 }
 
-}  // namespace
+float TerrainShape::OutsideCity(float x, float z) {
+    return std::max(std::max(std::abs(x), std::abs(z)) - kCityHalf, 0.0f);
+}
+
+glm::vec3 TerrainShape::Normal(float x, float z, float step) {
+    const float dx = Height(x + step, z) - Height(x - step, z);
+    const float dz = Height(x, z + step) - Height(x, z - step);
+    return glm::normalize(glm::vec3(-dx, 2 * step, -dz));
+}
 
 float TerrainShape::Height(float x, float z) {
     const float square = std::max(std::abs(x), std::abs(z));
     if (square <= kCityHalf) return kCityGround;
     const float outside = square - kCityHalf;
+    // Fields first, then hills from about 1.1 km, their foot wandering so they do not run
+    // parallel to the ring road.
     const float rise =
-        0.02f * outside * (1 - Smooth(300, 900, outside)) + 8 * Smooth(300, 900, outside);
-    const float hills = (40 + 110 * Hills(x, z)) * Smooth(200, 700, outside);
+        0.015f * outside * (1 - Smooth(200, 700, outside)) + 6 * Smooth(200, 700, outside);
+    const float foot = 130 + 110 * Hills(x * 1.9f + 900, z * 1.9f);
+    const float hills = (40 + 110 * Hills(x, z)) * Smooth(foot, foot + 330, outside);
     const float lake = LakeDistance(x, z);
-    const float awayFromLake = Smooth(kLakeRadius + 40, kLakeRadius + 450, lake);
+    const float awayFromLake = Smooth(kLakeRadius + 60, kLakeRadius + 380, lake);
     float h =
         kCityGround + rise * Smooth(kLakeRadius, kLakeRadius + 200, lake) + hills * awayFromLake;
-    // Shore just above the water, then the bowl down to its bottom.
+    // A wide beach just above the water, then the bowl down to its bottom.
     const float shore = kWaterLevel + 1.5f * Smooth(kLakeRadius - 10, kLakeRadius + 120, lake);
     if (lake < kLakeRadius + 120)
         h = std::max(std::min(h, shore + hills * awayFromLake), kCityGround);
@@ -89,10 +104,11 @@ bool TerrainShape::UnderWater(float x, float z) {
 Ground TerrainShape::CoverAt(float x, float z, float normalY) {
     if (normalY < 0.72f) return Ground::Rock;
     const float h = Height(x, z);
-    if (LakeDistance(x, z) < kLakeRadius + 70 && h < kWaterLevel + 2.2f) return Ground::Sand;
+    if (LakeDistance(x, z) < kLakeRadius + 90 && h < kWaterLevel + 2.2f) return Ground::Sand;
     if (normalY < 0.86f) return Ground::Dirt;
-    // Worn patches in the fields.
-    if (Hills(x * 3.1f + 500, z * 3.1f) > 0.68f) return Ground::Dirt;
+    if (const std::optional<Ground> crop = TerrainFields::CropAt(x, z, normalY)) return *crop;
+    // Worn patches in the rough grass.
+    if (Hills(x * 3.1f + 500, z * 3.1f) > 0.7f) return Ground::Dirt;
     return Ground::Grass;
 }
 

@@ -1,5 +1,5 @@
-// Trees and rocks scattered over the countryside, kept out of the city square, the lake, its
-// beach and steep ground, each placed in the chunk it stands on.
+// Trees and rocks scattered over the countryside, kept off the ring road's verge, the crops,
+// the lake, its beach and steep ground, each placed in the chunk it stands on.
 #pragma once
 
 #include <vector>
@@ -31,7 +31,7 @@ struct Vegetation {
 class TerrainVegetation {
 public:
     static Vegetation Scatter();
-    // Whether a tree or rock may stand here.
+    // Whether a tree may stand here.
     static bool Plantable(float x, float z);
     // The chunk column or row of a coordinate.
     static int ChunkOf(float coordinate);

@@ -39,7 +39,9 @@ TEST(TerrainShape, NothingIsPlantedInTheCityOrTheLake) {
     for (const Tree& t : v.trees) {
         ASSERT_TRUE(TerrainVegetation::Plantable(t.foot.x, t.foot.z))
             << t.foot.x << ", " << t.foot.z;
-        ASSERT_GT(std::max(std::abs(t.foot.x), std::abs(t.foot.z)), TerrainShape::kCityHalf);
+        // The ring road's verge stays open.
+        ASSERT_GT(std::max(std::abs(t.foot.x), std::abs(t.foot.z)),
+                  TerrainShape::kRingRoadEdge + 60);
     }
 }
 
