@@ -216,7 +216,8 @@ TerrainFiles TerrainPrefab::Generate() {
     root["components"] = Json::array(
         {{{"type", "Terrain"},
           {"fields",
-           {{"basemapDistance", 1200}, {"treeDistance", 1400}, {"treeBillboardDistance", 120}}}}});
+           // Trees past 400 m are mostly fog and cost a third of a phone's frame.
+           {{"basemapDistance", 1200}, {"treeDistance", 400}, {"treeBillboardDistance", 120}}}}});
     root["children"] = Json::array();
     for (const Chunk& chunk : TerrainChunks::Build()) {
         const std::string name = ChunkName("Terrain", chunk.column, chunk.row);
