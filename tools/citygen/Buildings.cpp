@@ -7,6 +7,8 @@
 
 #include <glm/common.hpp>
 
+#include "CityMeshes.h"
+
 namespace game::citygen {
 namespace {
 
@@ -54,19 +56,25 @@ BuildingLook Buildings::Warehouse(int variant) {
 }
 
 void Buildings::AddBox(std::string_view name, const GroundRect& f, float bottom, float height,
-                       std::string_view material, bool collider) {
+                       std::string_view material) {
     const glm::vec2 size = f.Size();
     block_.Add({.name = name,
                 .layer = "Building",
                 .centre = At(f.Centre(), bottom + height * 0.5f),
                 .scale = {size.x, height, size.y},
-                .material = material,
-                .collider = collider});
+                .material = material});
 }
 
 void Buildings::AddWalls(const GroundRect& f, float base, float height, const BuildingLook& look,
-                         bool collider) {
-    AddBox("Building", f, base, height, look.facade, collider);
+                         std::optional<float> colliderFrom) {
+    const glm::vec2 wall = f.Size();
+    block_.Add({.name = "Building",
+                .layer = "Building",
+                .centre = At(f.Centre(), base + height * 0.5f),
+                .scale = {wall.x, height, wall.y},
+                .material = look.facade,
+                .collider = colliderFrom.has_value(),
+                .colliderBelow = colliderFrom ? base - *colliderFrom : 0.0f});
     // Kept under the roof's edge, so its top never shows.
     const GroundRect overlay = f.Grown(kOverlayGap);
     const glm::vec2 size = overlay.Size();
@@ -82,32 +90,34 @@ void Buildings::Add(const BuildingPlan& plan) {
     const GroundRect& f = plan.footprint;
     float walls = plan.base;
     float height = plan.height;
+    // One collider a building, on its tallest walls and down to the ground, so the camera's
+    // line of sight still finds the wall it looks through. A tower on a podium is out of reach.
+    const std::optional<float> collider =
+        plan.base > 0.0f ? std::nullopt : std::optional(plan.base);
     if (plan.shopFront && height > kFloor) {
-        AddWalls(f, walls, kFloor, {"CityFacadeShop", "CityFacadeShopNight", ""}, true);
+        AddWalls(f, walls, kFloor, {"CityFacadeShop", "CityFacadeShopNight", ""}, std::nullopt);
         walls += kFloor;
         height -= kFloor;
     }
-    AddWalls(f, walls, height, plan.look, true);
+    AddWalls(f, walls, height, plan.look, collider);
     const float top = walls + height;
-    switch (plan.roof) {
-        case RoofStyle::Pitched: AddPitchedRoof(f, top, plan.look.roof); return;
-        case RoofStyle::Flat: AddFlatRoof(f, top, plan.look.roof, height > 2.0f * kFloor); break;
-        case RoofStyle::Industrial: AddFlatRoof(f, top, plan.look.roof, false); break;
-        case RoofStyle::Tower: AddFlatRoof(f, top, plan.look.roof, true); break;
-    }
-    AddRoofPlant(f, top, plan.roof);
-}
-
-void Buildings::AddFlatRoof(const GroundRect& f, float top, std::string_view material,
-                            bool parapet) {
-    if (!parapet) {
-        AddBox("Roof", f.Grown(0.05f), top - 0.05f, 0.2f, material);
+    if (plan.roof == RoofStyle::Pitched) {
+        AddPitchedRoof(f, top, plan.look.roof);
         return;
     }
-    // A band of coping that reads as a parapet from the street, the roof's surface inside it.
-    constexpr float kParapet = 0.7f;
-    AddBox("Parapet", f.Grown(0.08f), top - 0.05f, kParapet, "CityConcrete");
-    AddBox("Roof", f.Grown(-0.35f), top, kParapet + 0.02f, material);
+    const bool parapet =
+        plan.roof == RoofStyle::Tower || (plan.roof == RoofStyle::Flat && height > 2.0f * kFloor);
+    AddRoofPlant(f, AddFlatRoof(f, top, plan.look.roof, parapet), plan.roof);
+}
+
+float Buildings::AddFlatRoof(const GroundRect& f, float top, std::string_view material,
+                             bool parapet) {
+    // A raised slab past the walls' edge reads as a parapet from the street.
+    constexpr float kSlab = 0.2f;
+    constexpr float kParapet = 0.77f;
+    const float height = parapet ? kParapet : kSlab;
+    AddBox("Roof", f.Grown(parapet ? 0.08f : 0.05f), top - 0.05f, height, material);
+    return top - 0.05f + height;
 }
 
 void Buildings::AddPitchedRoof(const GroundRect& f, float top, std::string_view material) {
@@ -127,7 +137,7 @@ void Buildings::AddPitchedRoof(const GroundRect& f, float top, std::string_view 
          .material = material});
 }
 
-void Buildings::AddRoofPlant(const GroundRect& f, float top, RoofStyle style) {
+void Buildings::AddRoofPlant(const GroundRect& f, float surface, RoofStyle style) {
     const glm::vec2 size = f.Size();
     if (size.x < 8.0f || size.y < 8.0f) return;
     const GroundRect spot = f.Grown(-2.5f);
@@ -140,35 +150,31 @@ void Buildings::AddRoofPlant(const GroundRect& f, float top, RoofStyle style) {
         const float x = detail_.Uniform(lo.x, hi.x + 0.01f);
         return glm::vec2(x, y);
     };
-    const float roofTop = top + 0.7f;
+    // Set a little into the roof, so no gap shows under them.
+    const float roofTop = surface - 0.02f;
     if (style == RoofStyle::Industrial) {
-        // Skylights in a row along the longer side.
+        // A strip of skylights along the ridge, over a third to two thirds of the roof.
         const bool alongX = size.x >= size.y;
-        const int count = 2 + detail_.Below(3);
-        for (int i = 0; i < count; ++i) {
-            const float t = (static_cast<float>(i) + 0.5f) / static_cast<float>(count);
-            const glm::vec2 at = alongX ? glm::vec2(f.min.x + size.x * t, f.Centre().y)
-                                        : glm::vec2(f.Centre().x, f.min.y + size.y * t);
-            const glm::vec2 half =
-                alongX ? glm::vec2(1.5f, size.y * 0.3f) : glm::vec2(size.x * 0.3f, 1.5f);
-            AddBox("Skylight", {at - half, at + half}, top, 0.45f, "CityShelterGlass");
-        }
+        const float share = 0.35f + 0.15f * static_cast<float>(detail_.Below(3));
+        const glm::vec2 half = alongX ? glm::vec2(size.x * share * 0.5f, size.y * 0.3f)
+                                      : glm::vec2(size.x * 0.3f, size.y * share * 0.5f);
+        AddBox("Skylight", {f.Centre() - half, f.Centre() + half}, roofTop, 0.3f,
+               "CityShelterGlass");
         return;
     }
     // Small roofs keep bare: the plant would crowd them and cost draws nobody notices.
     if (size.x < 12.0f || size.y < 12.0f) return;
-    const int units = 1 + detail_.Below(2);
-    for (int i = 0; i < units; ++i) {
-        const glm::vec2 at = somewhere({1.0f, 0.8f});
-        AddBox("AC Unit", {at - glm::vec2(0.9f, 0.6f), at + glm::vec2(0.9f, 0.6f)}, roofTop, 1.1f,
-               "CitySteelGrey");
-    }
+    // One or two units side by side in one casing.
+    const float units = static_cast<float>(1 + detail_.Below(2));
+    const glm::vec2 unit{0.9f * units, 0.6f};
+    const glm::vec2 unitAt = somewhere(unit + glm::vec2(0.1f, 0.2f));
+    AddBox("AC Unit", {unitAt - unit, unitAt + unit}, roofTop, 1.1f, "CitySteelGrey");
     if (style == RoofStyle::Tower) {
         const GroundRect plant = f.Grown(-std::min(size.x, size.y) * 0.28f);
         AddBox("Plant Room", plant, roofTop, kFloor, "CitySteelGrey");
         const glm::vec2 mast = plant.Centre();
         block_.Add({.name = "Mast",
-                    .mesh = "Cylinder",
+                    .mesh = CityMeshes::kPole,
                     .layer = "Building",
                     .centre = At(mast, roofTop + kFloor + 4.0f),
                     .scale = {0.25f, 4.0f, 0.25f},
@@ -178,7 +184,7 @@ void Buildings::AddRoofPlant(const GroundRect& f, float top, RoofStyle style) {
     if (detail_.Chance(0.5f)) {
         const glm::vec2 at = somewhere({1.4f, 1.4f});
         block_.Add({.name = "Water Tank",
-                    .mesh = "Cylinder",
+                    .mesh = CityMeshes::kPole,
                     .layer = "Building",
                     .centre = At(at, roofTop + 1.6f),
                     .scale = {2.4f, 1.6f, 2.4f},

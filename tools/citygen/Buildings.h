@@ -2,6 +2,7 @@
 // the ground floor, roofs with their plant, and the lit-window overlays for the night.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "CityBlock.h"
@@ -45,13 +46,15 @@ public:
     void Add(const BuildingPlan& plan);
 
 private:
+    // `colliderFrom`: where the building's one collider starts, when these walls carry it.
     void AddWalls(const GroundRect& f, float base, float height, const BuildingLook& look,
-                  bool collider);
-    void AddFlatRoof(const GroundRect& f, float top, std::string_view material, bool parapet);
+                  std::optional<float> colliderFrom);
+    // Returns the height of the roof's surface.
+    float AddFlatRoof(const GroundRect& f, float top, std::string_view material, bool parapet);
     void AddPitchedRoof(const GroundRect& f, float top, std::string_view material);
-    void AddRoofPlant(const GroundRect& f, float top, RoofStyle style);
+    void AddRoofPlant(const GroundRect& f, float surface, RoofStyle style);
     void AddBox(std::string_view name, const GroundRect& f, float bottom, float height,
-                std::string_view material, bool collider = false);
+                std::string_view material);
 
     CityBlock& block_;
     CityRandom& detail_;

@@ -8,10 +8,20 @@ namespace game::citygen {
 CityBlock::CityBlock(int column, int row, const GroundRect& area)
     : name_("Block_" + std::to_string(column) + "_" + std::to_string(row)),
       area_(area),
-      root_(prefab::PrefabObject::Group(name_)) {}
+      root_(prefab::PrefabObject::Group(name_)),
+      nearCrowns_(NearCrownsGroup()) {}
 
 Json CityBlock::VegetationGround() {
     return {{"type", "Terrain"}, {"fields", {{"treeDistance", kTreeDistance}}}};
+}
+
+Json CityBlock::NearCrownsGroup() {
+    Json group = prefab::PrefabObject::Group("Near Crowns", "Vegetation");
+    group["transform"] = prefab::PrefabObject::Transform(kCityNumbers, glm::vec3(0.0f));
+    // The nearest ground above a tree's piece sets how far it is drawn.
+    group["components"] =
+        Json::array({{{"type", "Terrain"}, {"fields", {{"treeDistance", kNearCrownDistance}}}}});
+    return group;
 }
 
 glm::vec3 CityBlock::Local(glm::vec3 city) const {
@@ -21,7 +31,8 @@ glm::vec3 CityBlock::Local(glm::vec3 city) const {
 
 void CityBlock::Add(Solid solid) {
     solid.centre = Local(solid.centre);
-    root_["children"].push_back(PrefabObjects::Make(solid));
+    Json& group = solid.nearOnly ? nearCrowns_ : root_;
+    group["children"].push_back(PrefabObjects::Make(solid));
 }
 
 void CityBlock::AddNight(Solid solid) {
@@ -42,6 +53,7 @@ void CityBlock::AddObject(Json object, bool night) {
 
 BlockFile CityBlock::Finish() const {
     Json root = root_;
+    if (!nearCrowns_["children"].empty()) root["children"].push_back(nearCrowns_);
     // The block is placed on its own, not below the city: its trees need a ground of their own
     // to be drawn as vegetation.
     root["components"] = Json::array({CityBlock::VegetationGround()});

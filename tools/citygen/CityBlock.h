@@ -20,13 +20,17 @@ struct BlockFile {
 
 class CityBlock {
 public:
-    // Street trees further than this from the camera are not drawn.
+    // Street trees further than this from the camera are not drawn, and their top crowns not
+    // beyond the second distance.
     static constexpr float kTreeDistance = 500.0f;
+    static constexpr float kNearCrownDistance = 150.0f;
 
     CityBlock(int column, int row, const GroundRect& area);
 
     // The Terrain component that makes the Vegetation renderers below it trees.
     static Json VegetationGround();
+    // A group for the trees' pieces drawn only near the camera (see kNearCrownDistance).
+    static Json NearCrownsGroup();
 
     const std::string& Name() const { return name_; }
     const GroundRect& Area() const { return area_; }
@@ -48,6 +52,7 @@ private:
     std::string name_;
     GroundRect area_;
     Json root_;
+    Json nearCrowns_;
     std::vector<std::string> nightIds_;
 };
 

@@ -131,6 +131,7 @@ CityFiles CityGenerator::Generate(std::uint64_t seed) {
     files.city = prefab::PrefabText::Format(city);
     files.places = places.ToText();
     files.blocks = std::move(blocks);
+    files.meshes = CityMeshes::Files();
     return files;
 }
 

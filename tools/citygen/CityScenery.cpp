@@ -45,9 +45,9 @@ TreeKind KindFrom(CityRandom& detail) {
     return draw < 0.55f ? TreeKind::Broadleaf : draw < 0.8f ? TreeKind::Poplar : TreeKind::Conifer;
 }
 
-// Downtown looks 0..2 are glass offices, the others rendered apartments.
-BuildingLook DowntownLook(int index) {
-    return index < 3 ? Buildings::Office(index) : Buildings::Apartment(index - 3);
+// Downtown looks 0..2 are glass offices, the others rendered apartments, in the block's tints.
+BuildingLook DowntownLook(int index, int style) {
+    return index < 3 ? Buildings::Office(style) : Buildings::Apartment(style);
 }
 
 }  // namespace
@@ -61,7 +61,8 @@ CityScenery::CityScenery(const StreetPlan& plan, CityRandom& random, std::uint64
       roads_(prefab::PrefabObject::Group("Roads", "Road")),
       markings_(prefab::PrefabObject::Group("LaneMarkings")),
       pavements_(prefab::PrefabObject::Group("Pavements")),
-      trees_(prefab::PrefabObject::Group("Trees", "Vegetation")) {
+      trees_(prefab::PrefabObject::Group("Trees", "Vegetation")),
+      ringCrowns_(CityBlock::NearCrownsGroup()) {
     AddGround(plan);
     AddRoads(plan);
     for (const Block& block : plan.Blocks()) AddBlock(plan, block);
@@ -69,6 +70,7 @@ CityScenery::CityScenery(const StreetPlan& plan, CityRandom& random, std::uint64
 }
 
 std::vector<Json> CityScenery::TakeGroups() {
+    if (!ringCrowns_["children"].empty()) trees_["children"].push_back(std::move(ringCrowns_));
     return {std::move(ground_), std::move(roads_), std::move(markings_), std::move(pavements_),
             std::move(trees_)};
 }
@@ -263,7 +265,8 @@ void CityScenery::AddFurniture(const StreetPlan& plan, const Block& block) {
         if (!OnRoad(plan, (a + b) * 0.5f + road * 2.0f)) continue;
         // Sides facing +-x line the numbered avenues.
         const bool avenue = road.x != 0.0f && block.use != BlockUse::Industrial;
-        props.AddKerbSide(a, b, road, avenue);
+        // Sides 0 and 2 start at opposite corners: each junction is lit from two of its four.
+        props.AddKerbSide(a, b, road, avenue, side % 2 == 0);
     }
     const bool grid = block.column >= 1 && block.column <= 10 && block.row >= 1 && block.row <= 10;
     if (!grid) return;
@@ -381,12 +384,13 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, bool onAvenue, BlockUse
     if (size.x < 4.0f || size.y < 4.0f) return;
     const glm::vec2 mid = (lot.min + lot.max) * 0.5f;
     const float narrow = std::min(size.x, size.y);
+    const int style = current_->style;
 
     if (use == BlockUse::Industrial) {
         // One draw per statement: compilers order a call's arguments differently.
         const int look = random_.Below(kIndustrialLooks);
         const float height = random_.Uniform(6.0f, 12.0f);
-        BuildingLook walls = look < 3 ? Buildings::Warehouse(look) : Buildings::Brick(0);
+        BuildingLook walls = look < 3 ? Buildings::Warehouse(style) : Buildings::Brick(style);
         walls.roof = "CityRoofMetal";
         AddBuilding({.footprint = footprint,
                      .height = Buildings::WholeFloors(height, 2.0f * Buildings::kFloor),
@@ -397,11 +401,11 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, bool onAvenue, BlockUse
     if (!onStreet) {
         // Back lots: a low outbuilding or a shady courtyard.
         if (random_.Chance(0.5f)) {
-            const int look = random_.Below(kResidentialLooks);
+            random_.Below(kResidentialLooks);  // the look drawn before the block's tints
             const float height = Buildings::WholeFloors(random_.Uniform(3.5f, 7.0f));
             AddBuilding({.footprint = footprint,
                          .height = height,
-                         .look = Buildings::Brick(look),
+                         .look = Buildings::Brick(style),
                          .roof = narrow <= 14.0f ? RoofStyle::Pitched : RoofStyle::Flat});
         } else {
             AddLawn(footprint);
@@ -419,12 +423,12 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, bool onAvenue, BlockUse
         if (house) {
             AddBuilding({.footprint = footprint,
                          .height = height,
-                         .look = Buildings::Brick(look / 2),
+                         .look = Buildings::Brick(style),
                          .roof = narrow <= 14.0f ? RoofStyle::Pitched : RoofStyle::Flat});
         } else {
             AddBuilding({.footprint = footprint,
                          .height = height,
-                         .look = Buildings::Apartment(look / 2),
+                         .look = Buildings::Apartment(style),
                          .roof = RoofStyle::Flat,
                          .shopFront = onAvenue});
         }
@@ -439,7 +443,7 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, bool onAvenue, BlockUse
     if (height < 40.0f) {
         AddBuilding({.footprint = footprint,
                      .height = Buildings::WholeFloors(height),
-                     .look = DowntownLook(look),
+                     .look = DowntownLook(look, style),
                      .roof = RoofStyle::Flat,
                      .shopFront = onAvenue});
         return;
@@ -448,15 +452,16 @@ void CityScenery::AddLot(const Rect& lot, bool onStreet, bool onAvenue, BlockUse
     const float podium = Buildings::WholeFloors(height * random_.Uniform(0.2f, 0.35f));
     AddBuilding({.footprint = footprint,
                  .height = podium,
-                 .look = DowntownLook(look),
+                 .look = DowntownLook(look, style),
                  .roof = RoofStyle::Flat,
                  .shopFront = true});
     const glm::vec2 inset = size * random_.Uniform(0.12f, 0.22f);
     const Rect tower{footprint.min + inset, footprint.max - inset};
+    random_.Below(kDowntownLooks);  // the tower's look, drawn before the block's tints
     AddBuilding({.footprint = tower,
                  .base = podium,
                  .height = Buildings::WholeFloors(height - podium),
-                 .look = Buildings::Office(random_.Below(kDowntownLooks)),
+                 .look = Buildings::Office(style),
                  .roof = RoofStyle::Tower});
 }
 
@@ -483,7 +488,7 @@ void CityScenery::AddTree(glm::vec2 at, float size, float ground, TreeKind kind)
         if (current_) {
             current_->block.Add(part);
         } else {
-            trees_["children"].push_back(PrefabObjects::Make(part));
+            (part.nearOnly ? ringCrowns_ : trees_)["children"].push_back(PrefabObjects::Make(part));
         }
     }
 }

@@ -52,12 +52,15 @@ private:
             : block(b.column, b.row, {b.min, b.max}),
               detail(seed),
               buildings(block, detail),
-              props(block, detail, keepAway, keepClear) {}
+              props(block, detail, keepAway, keepClear),
+              style(static_cast<int>(seed >> 40)) {}
         CityBlock block;
         CityRandom detail;
         Buildings buildings;
         StreetProps props;
         TreeKind streetTrees = TreeKind::Broadleaf;
+        // One tint of each façade style for the whole block, so its buildings share materials.
+        int style;
     };
 
     void AddGround(const StreetPlan& plan);
@@ -93,6 +96,7 @@ private:
     Json markings_;
     Json pavements_;
     Json trees_;
+    Json ringCrowns_;  // the ring trees' pieces drawn only near the camera
 };
 
 }  // namespace game::citygen

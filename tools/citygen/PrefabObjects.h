@@ -24,7 +24,11 @@ struct Solid {
     std::string_view material;  // a name in the material library
     std::string_view texture;   // when set, the material's main texture instead of its own
     bool collider = false;      // a box around the mesh
+    // The collider reaches this far below the piece: one box for a building's stacked walls.
+    float colliderBelow = 0.0f;
     bool castShadows = true;
+    // A tree's piece that only shows near the camera: far trees keep their main crowns.
+    bool nearOnly = false;
 };
 
 class PrefabObjects {

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <string>
 
+#include "CityMeshes.h"
 #include "CityScenery.h"
 
 namespace game::citygen {
@@ -71,13 +72,13 @@ void SpeedZones::AddSign(const Lane& lane, const Road& road, int limit, glm::vec
     const glm::vec2 face = foot - lane.direction * kFaceFromPost;
     auto& children = signs_["children"];
     children.push_back(PrefabObjects::Make({.name = "Sign Post",
-                                            .mesh = "Cylinder",
+                                            .mesh = CityMeshes::kPole,
                                             .centre = Ground(foot, ground + kPostHeight * 0.5f),
                                             .scale = {0.08f, kPostHeight * 0.5f, 0.08f},
                                             .material = "CitySteelGrey"}));
     children.push_back(
         PrefabObjects::Make({.name = "Sign Back",
-                             .mesh = "Cylinder",
+                             .mesh = CityMeshes::kPole,
                              .centre = Ground(back, ground + kDiscHeight),
                              .euler = facing,
                              .scale = {kDiscDiameter, kBackThickness * 0.5f, kDiscDiameter},

@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "CityMeshes.h"
 #include "CityScenery.h"
 #include "StreetNames.h"
 
@@ -55,7 +56,8 @@ void StreetProps::AddBox(std::string_view name, glm::vec2 at, float bottom, glm:
                 .collider = collider});
 }
 
-void StreetProps::AddKerbSide(glm::vec2 a, glm::vec2 b, glm::vec2 road, bool avenue) {
+void StreetProps::AddKerbSide(glm::vec2 a, glm::vec2 b, glm::vec2 road, bool avenue,
+                              bool lightAtCorner) {
     constexpr float kFromCorner = 9.0f;
     constexpr float kFromKerb = 0.5f;
     const float length = glm::length(b - a);
@@ -68,8 +70,7 @@ void StreetProps::AddKerbSide(glm::vec2 a, glm::vec2 b, glm::vec2 road, bool ave
         const glm::vec2 at =
             a + dir * (kFromCorner + step * static_cast<float>(i)) + inward * kFromKerb;
         if (!Clear(at, 2.0f)) continue;
-        AddLamp(at, road, lamps_ % kLampsPerLight == 0);
-        ++lamps_;
+        AddLamp(at, road, lightAtCorner && i == 0);
         if (i % 2 == 1) {
             const glm::vec2 bin = at + dir * 1.4f;
             if (Clear(bin, 2.0f)) AddBin(bin);
@@ -82,7 +83,7 @@ void StreetProps::AddKerbSide(glm::vec2 a, glm::vec2 b, glm::vec2 road, bool ave
 
 void StreetProps::AddLamp(glm::vec2 at, glm::vec2 road, bool lit) {
     block_.Add({.name = "Lamp Post",
-                .mesh = "Cylinder",
+                .mesh = CityMeshes::kPole,
                 .centre = At(at, kPavement + kLampHeight * 0.5f),
                 .scale = {0.18f, kLampHeight * 0.5f, 0.18f},
                 .material = "CitySteelGrey",
@@ -115,7 +116,7 @@ void StreetProps::AddLamp(glm::vec2 at, glm::vec2 road, bool lit) {
 
 void StreetProps::AddBin(glm::vec2 at) {
     block_.Add({.name = "Bin",
-                .mesh = "Cylinder",
+                .mesh = CityMeshes::kPole,
                 .centre = At(at, kPavement + 0.45f),
                 .scale = {0.55f, 0.45f, 0.55f},
                 .material = "CityBin",
@@ -124,7 +125,8 @@ void StreetProps::AddBin(glm::vec2 at) {
 
 void StreetProps::AddBench(glm::vec2 at, glm::vec2 facing, float ground) {
     const glm::vec2 along = Across(facing);
-    AddBox("Bench Seat", at, ground, Along(along, 1.8f, 0.45f, 0.5f), "CityBench", true);
+    // No collider: a truck on the grass or in a shelter has met something else first.
+    AddBox("Bench Seat", at, ground, Along(along, 1.8f, 0.45f, 0.5f), "CityBench");
     AddBox("Bench Back", at - facing * 0.24f, ground + 0.45f, Along(along, 1.8f, 0.45f, 0.06f),
            "CityBench");
 }
@@ -150,7 +152,7 @@ void StreetProps::AddStreetSign(glm::vec2 at, glm::vec2 inward, const std::strin
                                 const std::string& street) {
     constexpr float kPost = 3.3f;
     block_.Add({.name = "Street Sign Post",
-                .mesh = "Cylinder",
+                .mesh = CityMeshes::kPole,
                 .centre = At(at, kPavement + kPost * 0.5f),
                 .scale = {0.09f, kPost * 0.5f, 0.09f},
                 .material = "CitySteelGrey",
@@ -203,7 +205,8 @@ std::vector<std::pair<glm::vec2, glm::vec2>> StreetProps::ClearRuns(glm::vec2 a,
 
 void StreetProps::AddFence(const GroundRect& land) {
     constexpr float kGate = 10.0f;
-    constexpr float kPostStep = 10.0f;
+    // Posts far apart: the two rails read as the fence, and every post is a piece to draw.
+    constexpr float kPostStep = 25.0f;
     const GroundRect f = land.Grown(-0.3f);
     const glm::vec2 corners[] = {f.min, {f.max.x, f.min.y}, f.max, {f.min.x, f.max.y}};
     for (int side = 0; side < 4; ++side) {

@@ -16,8 +16,6 @@ namespace game::citygen {
 class StreetProps {
 public:
     static constexpr float kLampSpacing = 36.0f;
-    // Every this many lamps one carries a real light; the others only glow.
-    static constexpr int kLampsPerLight = 3;
     static constexpr float kLightRange = 12.0f;
     // A truck turning the corner runs its trailer's inner wheels over the pavement's corner:
     // nothing solid stands within this of it, on either axis.
@@ -29,8 +27,10 @@ public:
                 const std::vector<GroundRect>& keepClear);
 
     // Lamps and bins along one side of the kerb, from `a` to `b`; `road` points at the street.
-    // Avenue sides also get a bus shelter.
-    void AddKerbSide(glm::vec2 a, glm::vec2 b, glm::vec2 road, bool avenue);
+    // Avenue sides also get a bus shelter. With `lightAtCorner` the lamp nearest `a` casts a
+    // real light on the junction; the others only glow, since the renderer lights a surface by
+    // the few lights nearest the camera and a light between junctions shows little.
+    void AddKerbSide(glm::vec2 a, glm::vec2 b, glm::vec2 road, bool avenue, bool lightAtCorner);
     // A post at a junction's corner naming both streets, each blade along its street.
     void AddStreetSign(glm::vec2 at, glm::vec2 inward, const std::string& avenue,
                        const std::string& street);
@@ -54,7 +54,6 @@ private:
     CityRandom& detail_;
     const std::vector<glm::vec2>& keepAway_;
     const std::vector<GroundRect>& keepClear_;
-    int lamps_ = 0;
 };
 
 }  // namespace game::citygen

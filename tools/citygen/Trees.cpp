@@ -1,6 +1,8 @@
 // Crowns stacked from spheres: a wide broadleaf, a tiered conifer, a slim poplar.
 #include "Trees.h"
 
+#include "CityMeshes.h"
+
 namespace game::citygen {
 namespace {
 
@@ -21,7 +23,7 @@ std::vector<Solid> Trees::Parts(const TreeShape& tree) {
     const float girth = (tree.kind == TreeKind::Poplar ? 0.28f : 0.35f) * tree.size;
     std::vector<Solid> parts;
     parts.push_back({.name = "Tree Trunk",
-                     .mesh = "Cylinder",
+                     .mesh = CityMeshes::kPole,
                      .layer = "Vegetation",
                      .centre = {tree.at.x, tree.ground + trunk * 0.5f, tree.at.y},
                      .scale = {girth, trunk * 0.5f, girth},
@@ -29,12 +31,15 @@ std::vector<Solid> Trees::Parts(const TreeShape& tree) {
                      .collider = true});
     const auto add = [&](const auto& crowns) {
         for (const Crown& c : crowns) {
+            // The top crown is a detail: from afar the lower ones make the tree's shape.
+            const bool top = &c == &crowns[std::size(crowns) - 1];
             parts.push_back({.name = "Tree Crown",
-                             .mesh = "Sphere",
+                             .mesh = CityMeshes::kCrown,
                              .layer = "Vegetation",
                              .centre = {tree.at.x, tree.ground + c.height * tree.size, tree.at.y},
                              .scale = glm::vec3(c.width, c.depth, c.width) * tree.size,
-                             .material = tree.leaves});
+                             .material = tree.leaves,
+                             .nearOnly = top});
         }
     };
     switch (tree.kind) {

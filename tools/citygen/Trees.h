@@ -1,4 +1,5 @@
-// Street and park trees of a few kinds: a trunk and two or three crowns on the Vegetation layer.
+// Street and park trees of a few kinds: a trunk and two or three crowns on the Vegetation layer,
+// the top crown drawn only near the camera.
 #pragma once
 
 #include <string_view>

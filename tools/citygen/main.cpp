@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
     std::uint64_t seed = game::citygen::CityGenerator::kDefaultSeed;
     std::filesystem::path outDir = "content/resources/World";
     app.add_option("--seed", seed, "Seed of the city")->capture_default_str();
-    app.add_option("--out-dir", outDir, "Folder for City.json and CityPlaces.json")
+    app.add_option("--out-dir", outDir,
+                   "Folder for City.json, CityPlaces.json and Blocks/ (the meshes go beside it, in "
+                   "Meshes/)")
         ->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
@@ -40,6 +42,11 @@ int main(int argc, char** argv) {
     for (const game::citygen::BlockFile& block : files.blocks) {
         ok = ok &&
              GeneratedFile::Write("longhaul_citygen", blocks / (block.name + ".json"), block.text);
+    }
+    const std::filesystem::path meshes = (outDir / "..").lexically_normal() / "Meshes";
+    for (const game::citygen::MeshFile& mesh : files.meshes) {
+        ok = ok &&
+             GeneratedFile::Write("longhaul_citygen", meshes / (mesh.name + ".json"), mesh.text);
     }
     return ok ? 0 : 1;
 }

@@ -101,10 +101,12 @@ TEST_F(CityBlocks, EveryBlockIsStreamedByOneArea) {
     EXPECT_EQ(named.size(), files.blocks.size());
 }
 
-// A driver anywhere on the roads has every block within sight loaded, and the truck, standing
-// on the road, is inside the volume that loads it.
+// A driver anywhere on the roads has every block near enough to make out loaded, and the truck,
+// standing on the road, is inside the volume that loads it. The streets are walled by
+// buildings: past the blocks round him a driver sees only down his own street, where the fog
+// (linear from 120 m to 700 m) has taken most of the view.
 TEST_F(CityBlocks, EveryBlockInSightOfALaneIsLoadedThere) {
-    constexpr float kSight = 420.0f;
+    constexpr float kSight = 240.0f;
     for (const RoadNode& node : roads->Nodes()) {
         const glm::vec2 at{node.position.x, node.position.z};
         for (const Placed& p : placed) {
@@ -205,6 +207,86 @@ TEST_F(CityBlocks, WallsAreWholeFloorsUnderTheirLitWindows) {
             }
             EXPECT_TRUE(covered) << p.file->name << ": walls at " << walls.min.x << ", "
                                  << walls.min.z << " without lit windows over them";
+        }
+    }
+}
+
+// The box a piece's collider holds, from its BoxCollider's centre and size in the piece's frame
+// (the city's buildings are not turned).
+Footprint ColliderOf(const CityJson& piece, const CityJson& box) {
+    const glm::vec3 scale = JsonVec(piece["transform"]["scale"]);
+    const CityJson fields = box.value("fields", CityJson::object());
+    const glm::vec3 centre =
+        JsonVec(piece["transform"]["position"]) +
+        scale * (fields.contains("center") ? JsonVec(fields["center"]) : glm::vec3(0.0f));
+    const glm::vec3 half =
+        scale * (fields.contains("size") ? JsonVec(fields["size"]) : glm::vec3(1.0f)) * 0.5f;
+    return {centre - half, centre + half};
+}
+
+bool Holds(const Footprint& outer, const Footprint& inner) {
+    constexpr float kRounding = 0.02f;
+    return Inside({outer.min - kRounding, outer.max + kRounding}, inner);
+}
+
+// A truck meets one solid box per building, from the ground to the walls' top, whatever floors
+// the building is stacked from: the camera's line of sight finds it too, and physics has one
+// shape where a building of three boxes had three.
+TEST_F(CityBlocks, EachBuildingIsOneSolidFromTheGround) {
+    for (const Placed& p : placed) {
+        std::vector<Footprint> colliders;
+        for (const CityJson& piece : p.prefab["children"]) {
+            const CityJson* box = ComponentOf(piece, "BoxCollider");
+            if (box && piece.value("name", "") == "Building") {
+                colliders.push_back(ColliderOf(piece, *box));
+            }
+        }
+        for (const CityJson& piece : p.prefab["children"]) {
+            if (piece.value("name", "") != "Building") continue;
+            const Footprint walls = BoxOf(piece);
+            if (walls.min.y > 0.01f) continue;  // a tower on its podium
+            int holding = 0;
+            for (const Footprint& c : colliders) holding += Overlaps(c, walls) ? 1 : 0;
+            bool whole = false;
+            for (const Footprint& c : colliders) {
+                whole = whole || (Holds(c, walls) && c.min.y < 0.01f);
+            }
+            EXPECT_TRUE(holding == 1 && whole)
+                << p.file->name << ": walls at " << walls.min.x << ", " << walls.min.z << " in "
+                << holding << " colliders" << (whole ? "" : ", none from the ground up");
+        }
+    }
+}
+
+// Plant on a flat roof sits on the roof's surface: neither floating over a thin roof nor sunk
+// into a parapet's slab.
+TEST_F(CityBlocks, RoofPlantStandsOnItsRoof) {
+    constexpr float kSunk = 0.05f;
+    for (const Placed& p : placed) {
+        std::vector<Footprint> roofs;
+        for (const CityJson& piece : p.prefab["children"]) {
+            if (piece.value("name", "") == "Roof" && !piece["transform"].contains("euler")) {
+                roofs.push_back(BoxOf(piece));
+            }
+        }
+        for (const CityJson& piece : p.prefab["children"]) {
+            const std::string name = piece.value("name", "");
+            if (name != "AC Unit" && name != "Stair House" && name != "Water Tank" &&
+                name != "Plant Room" && name != "Skylight") {
+                continue;
+            }
+            const glm::vec3 at = JsonVec(piece["transform"]["position"]);
+            // The round meshes are two units tall.
+            const bool round = name == "Water Tank";
+            const float foot =
+                at.y - JsonVec(piece["transform"]["scale"]).y * (round ? 1.0f : 0.5f);
+            bool standing = false;
+            for (const Footprint& roof : roofs) {
+                standing = standing || (roof.Covers(at) && foot <= roof.max.y + 0.001f &&
+                                        foot >= roof.max.y - kSunk);
+            }
+            EXPECT_TRUE(standing) << p.file->name << ": " << name << " at " << at.x << ", " << at.z
+                                  << " with its foot at " << foot;
         }
     }
 }

@@ -12,13 +12,15 @@
 namespace game::citygen {
 namespace {
 
-std::string ReadWorldFile(const std::string& name) {
-    std::ifstream in(std::filesystem::path(LONGHAUL_SOURCE_DIR) / "content/resources/World" / name,
+std::string ReadResource(const std::string& name) {
+    std::ifstream in(std::filesystem::path(LONGHAUL_SOURCE_DIR) / "content/resources" / name,
                      std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
 }
+
+std::string ReadWorldFile(const std::string& name) { return ReadResource("World/" + name); }
 
 TEST(CityFiles, CommittedFilesAreTheGenerationOfTheDefaultSeed) {
     const CityFiles fresh = CityGenerator::Generate(CityGenerator::kDefaultSeed);
@@ -40,6 +42,10 @@ TEST(CityFiles, CommittedFilesAreTheGenerationOfTheDefaultSeed) {
             << "World/Blocks/" << block.name << ".json is stale: run longhaul_citygen";
     }
     EXPECT_EQ(committed, generated) << "World/Blocks holds other blocks: run longhaul_citygen";
+    for (const MeshFile& mesh : fresh.meshes) {
+        EXPECT_TRUE(ReadResource("Meshes/" + mesh.name + ".json") == mesh.text)
+            << "Meshes/" << mesh.name << ".json is stale: run longhaul_citygen";
+    }
 }
 
 TEST(CityFiles, SameSeedSameCityOtherSeedOtherCity) {

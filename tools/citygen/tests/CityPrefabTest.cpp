@@ -45,7 +45,8 @@ TEST_F(CityPrefab, LoadsWithoutComplaint) {
 }
 
 // Every streamed block loads as the game's CityCreatorController would load it, its walls static
-// solids on the Building layer, its trees below the city's ground on the Vegetation layer.
+// on the Building layer (their colliders, one a building: CityBlocksTest), its trees below the
+// city's ground on the Vegetation layer.
 TEST_F(CityPrefab, BlocksLoadWithStaticSolidWallsOnTheirLayers) {
     const int building = Layers::NameToLayer("Building");
     const int vegetation = Layers::NameToLayer("Vegetation");
@@ -67,7 +68,6 @@ TEST_F(CityPrefab, BlocksLoadWithStaticSolidWallsOnTheirLayers) {
                 const auto* renderer = child->GetComponent<platform::MeshRenderer>();
                 ASSERT_NE(renderer, nullptr) << name;
                 EXPECT_TRUE(renderer->isStatic) << name;
-                EXPECT_NE(child->GetComponent<platform::BoxCollider>(), nullptr) << name;
             }
             if (child->name.starts_with("Tree")) {
                 EXPECT_EQ(child->layer, vegetation) << name;
