@@ -224,6 +224,8 @@ TEST_F(RoadSquare, TheApproachComesStraightOnAndStopsOutsideAJunction) {
         // Back from the spur's end: s1 and then c2, a junction, so on to b.
         {"s2", 6, "b", 0},
         {"s2", 4, "s1", 90},
+        // A road's end leads nowhere to face: one waypoint back.
+        {"s2", 0, "s1", 90},
         {"c", 0, "c", -90},
         // Back along the street that runs straight on into t1, not along the turn into it.
         {"t1", 4, "t0", 90},
