@@ -302,6 +302,30 @@ TEST_F(GlRendererTest, FogFadesFarSurfacesToTheFogColourInPerspectiveViewsOnly) 
     EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f})[0], 250);
 }
 
+TEST_F(GlRendererTest, NothingPastALinearFogsEndIsDrawn) {
+    AddCamera({0, 0, 0}, {0, 0, 1});
+    AddShape("Cube", {0, 0, 30}, {4, 4, 4}, {1, 0, 0, 1});
+    RenderSettings& s = RenderSettings::Current();
+    s.fog = true;
+    s.fogStartDistance = 0;
+    s.fogEndDistance = 20;
+    struct Case {
+        FogMode mode;
+        bool drawn;
+    };
+    // Exponential fog never quite ends, so there the far cube still counts.
+    for (const Case& c : {Case{FogMode::Linear, false}, Case{FogMode::Exponential, true}}) {
+        s.fogMode = c.mode;
+        Frame();
+        const long long withFog = renderer->Stats().triangles;
+        s.fog = false;
+        Frame();
+        EXPECT_EQ(renderer->Stats().triangles > withFog, !c.drawn) << static_cast<int>(c.mode);
+        s.fog = true;
+    }
+    s.fog = false;
+}
+
 TEST_F(GlRendererTest, AlphaDiffuseLetsWhatIsBehindShowThrough) {
     Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
     cam.clearFlags = CameraClearFlags::SolidColor;
