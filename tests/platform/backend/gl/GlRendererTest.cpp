@@ -254,6 +254,36 @@ TEST_F(GlRendererTest, ShadowsDarkenTheGroundUnderABoxOnlyWhenThePresetHasThem) 
         << "a shadow distance of 0 draws no shadows";
 }
 
+// The cab seen from the chase camera is left out of its layers: it must not shade the road
+// either, merged into a static group or moving.
+TEST_F(GlRendererTest, ACasterOnALayerTheCameraLeavesOutCastsNoShadowInItsView) {
+    constexpr int kHidden = 17;
+    struct Case {
+        bool isStatic;
+        int layer;
+        bool shadow;
+    };
+    for (const Case& c : {Case{true, 0, true}, Case{true, kHidden, false}, Case{false, 0, true},
+                          Case{false, kHidden, false}}) {
+        SCOPED_TRACE(std::to_string(c.isStatic) + " on layer " + std::to_string(c.layer));
+        runtime->NewScene("Shadows");
+        Camera& cam = AddCamera({0, 12, -12}, {0, 0, 0});
+        cam.clearFlags = CameraClearFlags::SolidColor;
+        cam.cullingMask = Layers::kEverything & ~Layers::Mask(kHidden);
+        AddSun({90, 0, 0}, LightShadows::Hard);
+        AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1}, true);
+        MeshRenderer& roof =
+            AddShape("Cube", {0, 4, 0}, {3, 0.5f, 3}, {0.8f, 0.8f, 0.8f, 1}, c.isStatic);
+        roof.Owner().layer = c.layer;
+        Vec3 spot = cam.WorldToViewportPoint({0, 0, -1.0f}, 320.0f / 180.0f);
+        Region under{spot.x - 0.02f, 1 - spot.y - 0.02f, spot.x + 0.02f, 1 - spot.y + 0.02f};
+        const float withRoof = ScreenshotCheck::Mean(Frame(), under)[0];
+        roof.SetEnabled(false);
+        const float open = ScreenshotCheck::Mean(Frame(), under)[0];
+        EXPECT_EQ(withRoof + 40 < open, c.shadow) << withRoof << " against " << open;
+    }
+}
+
 TEST_F(GlRendererTest, PreRenderHookCanTurnShadowsOffForOneCameraOnly) {
     AddSun({90, 0, 0}, LightShadows::Hard);
     AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1});
