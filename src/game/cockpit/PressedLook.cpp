@@ -39,8 +39,10 @@ void PressedLook::Show(bool isHeld) {
     held = isHeld;
     if (!face) return;
     face->tint = isHeld ? kHeldTint : kReleasedTint;
-    if (platform::RectTransform* rect = RectOf(face)) {
-        rect->anchoredPosition = releasedPosition_ - platform::Vec2{0.0f, isHeld ? kSink : 0.0f};
+    // Hidden before its start, the control has not yet read where its face rests.
+    platform::RectTransform* rect = RectOf(face);
+    if (rect && releasedPosition_) {
+        rect->anchoredPosition = *releasedPosition_ - platform::Vec2{0.0f, isHeld ? kSink : 0.0f};
     }
 }
 

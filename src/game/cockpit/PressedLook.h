@@ -2,6 +2,7 @@
 // holds it, or while one of its keys, gamepad buttons or its gamepad trigger is held.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +42,7 @@ private:
     void Show(bool isHeld);
 
     bool pointerHeld_ = false;
-    platform::Vec2 releasedPosition_{0.0f, 0.0f};
+    std::optional<platform::Vec2> releasedPosition_;  // read at start
 };
 
 }  // namespace game

@@ -101,5 +101,28 @@ TEST_F(PressedLookTest, HiddenWhileHeldComesBackReleased) {
     ExpectReleased();
 }
 
+// A control the HUD hides before its first frame (the cabin view's pedals) keeps its face where
+// the layout put it.
+TEST_F(PressedLookTest, HiddenBeforeItsFirstFrameTheFaceStaysInPlace) {
+    platform::SceneObject& button = MakeRect("ButtonBrake", {200, 0}, {100, 80});
+    platform::SceneObject& faceObject = button.CreateChild("Face");
+    auto& rect = faceObject.AddComponent<platform::RectTransform>();
+    rect.anchoredPosition = kFaceAt;
+    auto& brake = button.AddComponent<PressedLook>();
+    brake.face = &faceObject.AddComponent<platform::Image>();
+    button.SetActive(false);
+    EXPECT_EQ(rect.anchoredPosition, kFaceAt);
+    button.SetActive(true);
+    Frame();
+    EXPECT_EQ(rect.anchoredPosition, kFaceAt);
+    runtime->InputNow().PressKey("H");
+    brake.keys = {"H"};
+    Frame();
+    EXPECT_EQ(rect.anchoredPosition, (kFaceAt - Vec2(0.0f, PressedLook::kSink)));
+    runtime->InputNow().ReleaseKey("H");
+    Frame();
+    EXPECT_EQ(rect.anchoredPosition, kFaceAt);
+}
+
 }  // namespace
 }  // namespace game::test

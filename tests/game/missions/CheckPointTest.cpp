@@ -136,6 +136,26 @@ TEST_F(CheckPointTest, StandingInTheDeliveryVolumePaysOnce) {
     EXPECT_TRUE(panelJobCompleted->ActiveSelf());
 }
 
+// A second stop while the notice shows (a pick-up right by the delivery) gives the second
+// notice its own full time.
+TEST(CheckpointNoticeTest, ANewStopRestartsTheTimeShown) {
+    platform::Runtime runtime;
+    platform::SceneObject& banner = runtime.CreateObject("Banner");
+    banner.SetActive(false);
+    auto& notice = runtime.CreateObject("CheckpointNotice").AddComponent<CheckpointNotice>();
+    notice.panel = &banner;
+    const auto frames = [&](double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60 + 0.5); ++i) runtime.Tick(1.0 / 60.0);
+    };
+    notice.Show(CheckPointType::start);
+    frames(2);
+    notice.Show(CheckPointType::end);
+    frames(notice.showSeconds - 0.2);
+    EXPECT_TRUE(banner.ActiveSelf()) << "the first notice's timer hid the second";
+    frames(0.4);
+    EXPECT_FALSE(banner.ActiveSelf());
+}
+
 // Re-taking the job switches every checkpoint off, the delivery included, while the truck may
 // be inside it or just crossing its edge: that visit must not come back as a stop far away.
 TEST_F(CheckPointTest, EachStopShowsItsNoticeForAFewSecondsOfGameTime) {

@@ -70,6 +70,20 @@ TEST(MaterialByQualityTest, TheLevelSetsTheLightingOfEveryLitSurfaceOnceASecond)
     EXPECT_EQ(s.Shader(s.mirror, 0), Shaders::kUnlit);
 }
 
+TEST(MaterialByQualityTest, EveryLevelAboveTheLowestLightsFully) {
+    // From the lowest level each time, so that every level is a change.
+    for (int level : {1, 2, 3}) {
+        SCOPED_TRACE(level);
+        ShaderScene s(true);
+        QualitySettings::SetQualityLevel(0);
+        s.Seconds(1.1);
+        ASSERT_EQ(s.Shader(s.house, 0), Shaders::kLegacyDiffuse);
+        QualitySettings::SetQualityLevel(level);
+        s.Seconds(1);
+        for (int i : {0, 1}) EXPECT_EQ(s.Shader(s.house, i), Shaders::kStandard);
+    }
+}
+
 TEST(MaterialByQualityTest, ItPollsOnGameTimeSoAPauseHoldsTheSwap) {
     ShaderScene s(true);
     s.Seconds(1.1);

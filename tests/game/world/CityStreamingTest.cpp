@@ -142,6 +142,21 @@ TEST_F(CityStreamingTest, OtherVehiclesNeitherPlaceNorTakeTheBlock) {
     EXPECT_EQ(Blocks(), 1) << "another vehicle leaving took the truck's block";
 }
 
+// The volume switched off with the truck inside hears none of its colliders leave: back on, a
+// visit by the front collider alone still takes the block when it ends.
+TEST_F(CityStreamingTest, AVolumeSwitchedOffWithTheTruckInsideForgetsTheVisit) {
+    Drive(*truck, -2);
+    ASSERT_EQ(Blocks(), 1);
+    volume->SetActive(false);
+    BackToStart(*truck);
+    volume->SetActive(true);
+    runtime.Tick(1.0 / 60.0);
+    Drive(*truck, -8.5f);  // the front collider in, the two behind it short of the edge
+    EXPECT_EQ(Blocks(), 1);
+    BackToStart(*truck);
+    EXPECT_EQ(Blocks(), 0);
+}
+
 TEST_F(CityStreamingTest, ABlockThatFailedToLoadIsTriedAgainOnTheNextVisit) {
     creator->templateName = "Blocks/Missing";
     Drive(*truck, -2);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -191,6 +192,19 @@ TEST_F(DayNightTest, TheStartsChoiceComesRightAfterItsDaySetup) {
         EXPECT_EQ(lamp->ActiveSelf(), setup == Lit::night) << SkyName();
     }
     EXPECT_EQ(SkyName(), "SkyNight");
+}
+
+// The command line's --time-of-day words; anything else leaves the start in daylight.
+TEST(DayTimeSetupNamedTest, TheCommandLinesWordsNameTheirSetups) {
+    struct Case {
+        const char* word;
+        std::optional<Lit> setup;
+    };
+    for (const Case& c :
+         {Case{"day", Lit::day}, Case{"dusk", Lit::duskDawn}, Case{"night", Lit::night},
+          Case{"Night", std::nullopt}, Case{"dawn", std::nullopt}, Case{"", std::nullopt}}) {
+        EXPECT_EQ(DayTimeController::SetupNamed(c.word), c.setup) << '"' << c.word << '"';
+    }
 }
 
 TEST_F(DayNightTest, DuskThenNightLeavesTheLampsOnAndTheSunsHigh) {

@@ -84,6 +84,16 @@ TEST_F(UnderwaterTest, TheFogIsWrittenOnlyOnCrossingTheLevel) {
     EXPECT_EQ(RenderSettings::Current().fogMode, FogMode::Linear);
 }
 
+TEST_F(UnderwaterTest, ComingUpBringsBackTheScenesOwnKindOfFog) {
+    for (FogMode mode : {FogMode::ExponentialSquared, FogMode::Linear, FogMode::Exponential}) {
+        RenderSettings::Current().fogMode = mode;
+        At(2);
+        ASSERT_TRUE(UnderwaterFog());
+        At(12);
+        EXPECT_EQ(RenderSettings::Current().fogMode, mode) << static_cast<int>(mode);
+    }
+}
+
 TEST_F(UnderwaterTest, ACameraSwitchedOffUnderWaterGivesTheSceneItsFogBack) {
     At(2);
     ASSERT_TRUE(UnderwaterFog());

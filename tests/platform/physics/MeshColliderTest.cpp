@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/core/Layers.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/MeshCollider.h"
@@ -80,20 +81,27 @@ TEST_F(MeshFileCollider, AFaultyOrMissingFileGivesNoColliderAndNoCrash) {
     struct Case {
         const char* name;
         const char* text;  // null: no file
+        const char* logged;
     };
     const Case cases[] = {
-        {"Missing", nullptr},
-        {"NotJson", "{\"positions\": [0, 0"},
-        {"NotAnObject", "[1, 2, 3]"},
-        {"NoIndices", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1]})"},
-        {"LooseCoordinate", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0], "indices": [0, 1, 2]})"},
-        {"IndexPastTheEnd", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1], "indices": [0, 1, 3]})"},
-        {"NegativeIndex", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1], "indices": [0, -1, 2]})"},
-        {"HalfTriangle", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1], "indices": [0, 1]})"},
-        {"TextIndex", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1], "indices": [0, "1", 2]})"},
+        {"Missing", nullptr, "no mesh named 'Missing'"},
+        {"NotJson", "{\"positions\": [0, 0", "Meshes/NotJson.json for a collider"},
+        {"NotAnObject", "[1, 2, 3]", "arrays of numbers"},
+        {"NoIndices", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1]})", "arrays of numbers"},
+        {"LooseCoordinate", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0], "indices": [0, 1, 2]})",
+         "x, y, z per position"},
+        {"IndexPastTheEnd", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1], "indices": [0, 1, 3]})",
+         "an index does not name a position"},
+        {"NegativeIndex", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1], "indices": [0, -1, 2]})",
+         "an index does not name a position"},
+        {"HalfTriangle", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1], "indices": [0, 1]})",
+         "whole triangles"},
+        {"TextIndex", R"({"positions": [0, 0, 0, 1, 0, 0, 0, 0, 1], "indices": [0, "1", 2]})",
+         "arrays of numbers"},
     };
     for (const Case& c : cases) {
         if (c.text) WriteMesh(c.name, c.text);
+        Log::Clear();
         Runtime runtime{RuntimeOptions{ContentDir()}};
         runtime.NewScene("Mesh");
         SceneObject& o = runtime.CreateObject(c.name);
@@ -101,6 +109,7 @@ TEST_F(MeshFileCollider, AFaultyOrMissingFileGivesNoColliderAndNoCrash) {
         o.AddComponent<MeshCollider>().mesh = c.name;
         runtime.Tick(1.0 / 60.0);
         EXPECT_EQ(GroundAt(runtime, 0.1f, 0.1f), std::nullopt) << c.name;
+        EXPECT_TRUE(Log::Contains(c.logged)) << c.name << " logs: " << c.logged;
     }
 }
 

@@ -165,5 +165,28 @@ TEST_F(MergedScenery, ABuildingAddedOrRemovedRebuildsOnlyItsCell) {
     EXPECT_EQ(RayDown({20, 10, 20}), "");
 }
 
+// A block of houses placed in one frame builds its cell once, and the cells of a block that
+// went are gone with it rather than kept empty for the rest of the drive.
+TEST_F(MergedScenery, AStreamedBlockBuildsItsCellOnceAndLeavesNoCellBehind) {
+    Box("Here", {10, 0, 10}, {2, 2, 2});
+    ASSERT_EQ(RayDown({10, 10, 10}), "Here");
+    StaticScenery& scenery = World().Scenery();
+    const std::size_t cellsBefore = scenery.CellCount();
+    const Vec3 block{10 + 2 * kCell, 0, 10};
+    std::vector<SceneObject*> houses;
+    for (int i = 0; i < 4; ++i) {
+        houses.push_back(&Box("House" + std::to_string(i),
+                              block + Vec3(static_cast<float>(i) * 5, 0, 0), {2, 2, 2}));
+    }
+    Frames(3);
+    EXPECT_EQ(RayDown(block + Vec3(15, 10, 0)), "House3");
+    EXPECT_EQ(scenery.BuildsOfCellAt(block), 1);
+    for (SceneObject* house : houses) runtime_.Destroy(*house);
+    Frames(1);
+    EXPECT_EQ(RayDown(block + Vec3(0, 10, 0)), "");
+    EXPECT_EQ(scenery.CellCount(), cellsBefore);
+    EXPECT_EQ(RayDown({10, 10, 10}), "Here");
+}
+
 }  // namespace
 }  // namespace platform::test

@@ -157,7 +157,8 @@ TEST(JobFiles, ACityWithoutRoadsGivesAReasonAndNoFiles) {
 }
 
 // A square block driven anticlockwise seen from above (+x, then +z, then -x, then -z), 10 m
-// a side with a waypoint every 5 m, and a spur leaving its corner c2 straight on along +x.
+// a side with a waypoint every 5 m, a spur leaving its corner c2 straight on along +x, and
+// apart from the block a street t0-t1 that a lane turns into from u.
 class RoadSquare : public testing::Test {
 protected:
     void SetUp() override {
@@ -172,6 +173,8 @@ protected:
             {"c2", 10, 10, "s1", "c"},     {"c", 5, 10, "c3", nullptr},
             {"c3", 0, 10, "d", nullptr},   {"d", 0, 5, "c0", nullptr},
             {"s1", 15, 10, "s2", nullptr}, {"s2", 20, 10, nullptr, nullptr},
+            {"u", 35, -5, "v", "t1"},      {"v", 35, -10, nullptr, nullptr},
+            {"t0", 30, 0, "t1", nullptr},  {"t1", 35, 0, nullptr, nullptr},
         };
         RoadRoutes::Json calculator = {{"name", "RouteCalculator"},
                                        {"children", RoadRoutes::Json::array()}};
@@ -221,7 +224,11 @@ TEST_F(RoadSquare, TheApproachComesStraightOnAndStopsOutsideAJunction) {
         // Back from the spur's end: s1 and then c2, a junction, so on to b.
         {"s2", 6, "b", 0},
         {"s2", 4, "s1", 90},
+        // A road's end leads nowhere to face: one waypoint back.
+        {"s2", 0, "s1", 90},
         {"c", 0, "c", -90},
+        // Back along the street that runs straight on into t1, not along the turn into it.
+        {"t1", 4, "t0", 90},
         // Round the whole block: the walk ends before coming back to where it started.
         {"a", 1000, "c1", 0},
     };

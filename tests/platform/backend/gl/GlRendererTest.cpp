@@ -304,6 +304,36 @@ TEST_F(GlRendererTest, AnOffscreenCameraWithAnIntervalDrawsOnThoseFramesAndKeeps
     }
 }
 
+// The cab seen from the chase camera is left out of its layers: it must not shade the road
+// either, merged into a static group or moving.
+TEST_F(GlRendererTest, ACasterOnALayerTheCameraLeavesOutCastsNoShadowInItsView) {
+    constexpr int kHidden = 17;
+    struct Case {
+        bool isStatic;
+        int layer;
+        bool shadow;
+    };
+    for (const Case& c : {Case{true, 0, true}, Case{true, kHidden, false}, Case{false, 0, true},
+                          Case{false, kHidden, false}}) {
+        SCOPED_TRACE(std::to_string(c.isStatic) + " on layer " + std::to_string(c.layer));
+        runtime->NewScene("Shadows");
+        Camera& cam = AddCamera({0, 12, -12}, {0, 0, 0});
+        cam.clearFlags = CameraClearFlags::SolidColor;
+        cam.cullingMask = Layers::kEverything & ~Layers::Mask(kHidden);
+        AddSun({90, 0, 0}, LightShadows::Hard);
+        AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1}, true);
+        MeshRenderer& roof =
+            AddShape("Cube", {0, 4, 0}, {3, 0.5f, 3}, {0.8f, 0.8f, 0.8f, 1}, c.isStatic);
+        roof.Owner().layer = c.layer;
+        Vec3 spot = cam.WorldToViewportPoint({0, 0, -1.0f}, 320.0f / 180.0f);
+        Region under{spot.x - 0.02f, 1 - spot.y - 0.02f, spot.x + 0.02f, 1 - spot.y + 0.02f};
+        const float withRoof = ScreenshotCheck::Mean(Frame(), under)[0];
+        roof.SetEnabled(false);
+        const float open = ScreenshotCheck::Mean(Frame(), under)[0];
+        EXPECT_EQ(withRoof + 40 < open, c.shadow) << withRoof << " against " << open;
+    }
+}
+
 TEST_F(GlRendererTest, PreRenderHookCanTurnShadowsOffForOneCameraOnly) {
     AddSun({90, 0, 0}, LightShadows::Hard);
     AddShape("Plane", {0, 0, 0}, {4, 1, 4}, {0.8f, 0.8f, 0.8f, 1});
@@ -378,6 +408,30 @@ TEST_F(GlRendererTest, PastTheFogsEndTheSkyNearTheHorizonIsFogColoured) {
     s.fog = false;
     EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.45f, 0.3f, 0.55f, 0.35f})[0], 220)
         << "without fog the horizon is the sky's";
+}
+
+TEST_F(GlRendererTest, NothingPastALinearFogsEndIsDrawn) {
+    AddCamera({0, 0, 0}, {0, 0, 1});
+    AddShape("Cube", {0, 0, 30}, {4, 4, 4}, {1, 0, 0, 1});
+    RenderSettings& s = RenderSettings::Current();
+    s.fog = true;
+    s.fogStartDistance = 0;
+    s.fogEndDistance = 20;
+    struct Case {
+        FogMode mode;
+        bool drawn;
+    };
+    // Exponential fog never quite ends, so there the far cube still counts.
+    for (const Case& c : {Case{FogMode::Linear, false}, Case{FogMode::Exponential, true}}) {
+        s.fogMode = c.mode;
+        Frame();
+        const long long withFog = renderer->Stats().triangles;
+        s.fog = false;
+        Frame();
+        EXPECT_EQ(renderer->Stats().triangles > withFog, !c.drawn) << static_cast<int>(c.mode);
+        s.fog = true;
+    }
+    s.fog = false;
 }
 
 TEST_F(GlRendererTest, AlphaDiffuseLetsWhatIsBehindShowThrough) {
