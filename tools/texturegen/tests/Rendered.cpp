@@ -20,9 +20,11 @@ const RenderedDesign* Rendered(const std::string& name) {
     return nullptr;
 }
 
-std::vector<std::string> DesignNames() {
+std::vector<std::string> TilingDesignNames() {
     std::vector<std::string> names;
-    for (const Design& design : Catalogue()) names.push_back(design.name);
+    for (const Design& design : Catalogue()) {
+        if (design.tiling != Tiling::None) names.push_back(design.name);
+    }
     return names;
 }
 

@@ -15,6 +15,7 @@ struct RenderedDesign {
 
 // Draws the named design on first use; fails the calling test when there is no such name.
 const RenderedDesign* Rendered(const std::string& name);
-std::vector<std::string> DesignNames();
+// The designs drawn to repeat, in one direction or both.
+std::vector<std::string> TilingDesignNames();
 
 }  // namespace texturegen

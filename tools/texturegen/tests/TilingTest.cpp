@@ -45,7 +45,6 @@ TEST_P(TilingTest, EdgesMeetLikeNeighbouringPixels) {
     const RenderedDesign* r = Rendered(GetParam());
     ASSERT_NE(r, nullptr);
     const Canvas& c = *r->canvas;
-    if (r->design.tiling == Tiling::None) GTEST_SKIP() << "a single image, not a tile";
     const double seamU = ColumnStep(c, c.Width() - 1);
     const double innerU = LargestInnerStep(c.Width(), [&](int x) { return ColumnStep(c, x); });
     EXPECT_LE(seamU, innerU * 1.1) << "the left and right edges do not meet";
@@ -55,7 +54,7 @@ TEST_P(TilingTest, EdgesMeetLikeNeighbouringPixels) {
     EXPECT_LE(seamV, innerV * 1.1) << "the top and bottom edges do not meet";
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, TilingTest, testing::ValuesIn(DesignNames()),
+INSTANTIATE_TEST_SUITE_P(Catalogue, TilingTest, testing::ValuesIn(TilingDesignNames()),
                          [](const testing::TestParamInfo<std::string>& param) {
                              return param.param;
                          });
