@@ -48,13 +48,7 @@ void QualityController::Awake() { Instance = this; }
 
 void QualityController::Start() {
     platform::VehicleInputSettings::controllerType = platform::VehicleControllerType::Mobile;
-    if (arrayOfTerrains.empty()) {
-        if (platform::Runtime* rt = platform::Runtime::Current()) {
-            for (platform::Terrain* t : rt->FindObjectsOfType<platform::Terrain>()) {
-                arrayOfTerrains.emplace_back(t);
-            }
-        }
-    }
+    everyTerrain_ = arrayOfTerrains.empty();
     ConnectPanel();
     if (platform::Device::IsPhone()) {
         ApplyMobileSettings();
@@ -215,6 +209,12 @@ void QualityController::ConnectPanel() {
 }
 
 std::vector<platform::Terrain*> QualityController::Terrains() const {
+    // Without a list, every terrain there is when a setting changes: the city's streamed
+    // blocks come and go with terrains of their own.
+    if (everyTerrain_) {
+        platform::Runtime* rt = platform::Runtime::Current();
+        return rt ? rt->FindObjectsOfType<platform::Terrain>() : std::vector<platform::Terrain*>{};
+    }
     std::vector<platform::Terrain*> out;
     for (const auto& t : arrayOfTerrains) {
         if (t) out.push_back(t.Get());

@@ -76,6 +76,8 @@ private:
     void OnLevelToggle(int level);
     void ConnectPanel();
     std::vector<platform::Terrain*> Terrains() const;
+
+    bool everyTerrain_ = false;  // no list was given: the settings reach every terrain
 };
 
 }  // namespace game

@@ -1,9 +1,12 @@
 // The block placed on the truck's first collider in and removed on its last one out.
 #include "CityCreatorController.h"
 
+#include "game/quality/QualityController.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
+#include "platform/render/Terrain.h"
+#include "platform/settings/Prefs.h"
 
 namespace game {
 
@@ -15,6 +18,15 @@ void CityCreatorController::performCreation() {
     if (!currentCity) {
         platform::Log::Warning("city block '", Owner().name, "': no block from '", templateName,
                                "'");
+        return;
+    }
+    // The settings panel's vegetation switch reached the terrains there were when it ran; a
+    // block placed later follows what it stored.
+    const bool trees = platform::Prefs::GetInt(QualityController::VEGETATION_STATUS) ==
+                       QualityController::VEGETATION_ON;
+    for (platform::Terrain* terrain :
+         currentCity->GetComponentsInChildren<platform::Terrain>(true)) {
+        terrain->drawTreesAndFoliage = trees;
     }
 }
 

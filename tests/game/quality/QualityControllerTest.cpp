@@ -181,9 +181,12 @@ TEST(QualityControllerTest, TheSwitchesShowTheirSunAndVegetationAndRememberIt) {
     EXPECT_FALSE(scene.sun->Owner().ActiveSelf());
     EXPECT_TRUE(scene.sunNoShadow->Owner().ActiveSelf());
     EXPECT_EQ(scene.store.GetInt(Q::SHADOW_STATUS), Q::SHADOW_OFF);
+    // A terrain that came after the start, as a streamed city block's does, is switched too.
+    auto& later = scene.runtime->CreateObject("Block").AddComponent<platform::Terrain>();
     ASSERT_TRUE(scene.toggleVegetation->Tap());
     EXPECT_FALSE(scene.terrains[0]->drawTreesAndFoliage);
     EXPECT_FALSE(scene.terrains[1]->drawTreesAndFoliage);
+    EXPECT_FALSE(later.drawTreesAndFoliage);
     EXPECT_EQ(scene.store.GetInt(Q::VEGETATION_STATUS), Q::VEGETATION_OFF);
     ASSERT_TRUE(scene.toggleVegetation->Tap());
     EXPECT_TRUE(scene.terrains[0]->drawTreesAndFoliage);

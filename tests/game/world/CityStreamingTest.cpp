@@ -3,10 +3,12 @@
 // game's trucks have.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "game/core/Constants.h"
 #include "game/drive/DriveState.h"
+#include "game/quality/QualityController.h"
 #include "game/ui/LoadScene.h"
 #include "game/world/CityCreatorController.h"
 #include "game/world/VaradellTrigger.h"
@@ -14,6 +16,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/render/Terrain.h"
 #include "platform/settings/MemorySettingsStore.h"
 #include "platform/settings/Prefs.h"
 #include "platform/vehicle/VehicleController.h"
@@ -112,6 +115,27 @@ TEST_F(CityStreamingTest, TheBlockComesWithTheTruckGoesWithItAndComesBack) {
     Drive(*truck, -2);
     EXPECT_EQ(Blocks(), 1);
     EXPECT_TRUE(creator->currentCity);
+}
+
+TEST_F(CityStreamingTest, APlacedBlocksTreesFollowTheStoredVegetationSwitch) {
+    const struct {
+        std::optional<int> stored;
+        bool trees;
+    } cases[] = {{std::nullopt, true},
+                 {QualityController::VEGETATION_ON, true},
+                 {QualityController::VEGETATION_OFF, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.value_or(-1));
+        platform::Prefs::DeleteKey(QualityController::VEGETATION_STATUS);
+        if (c.stored) platform::Prefs::SetInt(QualityController::VEGETATION_STATUS, *c.stored);
+        BackToStart(*truck);
+        Drive(*truck, -2);
+        ASSERT_TRUE(creator->currentCity);
+        const auto* terrain = creator->currentCity->GetComponent<platform::Terrain>();
+        ASSERT_NE(terrain, nullptr);
+        EXPECT_EQ(terrain->drawTreesAndFoliage, c.trees);
+        Drive(*truck, 30);
+    }
 }
 
 TEST_F(CityStreamingTest, TheBlockStaysUntilTheTrucksLastColliderHasLeft) {
