@@ -2,10 +2,10 @@
 #include "StreetProps.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/common.hpp>
-
 #include <glm/geometric.hpp>
 
 #include "CityMeshes.h"
@@ -203,34 +203,44 @@ std::vector<std::pair<glm::vec2, glm::vec2>> StreetProps::ClearRuns(glm::vec2 a,
     return runs;
 }
 
+std::array<std::pair<glm::vec2, glm::vec2>, 4> StreetProps::Sides(const GroundRect& r) {
+    const glm::vec2 corners[] = {r.min, {r.max.x, r.min.y}, r.max, {r.min.x, r.max.y}};
+    std::array<std::pair<glm::vec2, glm::vec2>, 4> sides;
+    for (int i = 0; i < 4; ++i) sides[i] = {corners[i], corners[(i + 1) % 4]};
+    return sides;
+}
+
+std::vector<std::pair<glm::vec2, glm::vec2>> StreetProps::GatedRuns(glm::vec2 a, glm::vec2 b,
+                                                                    float gate) const {
+    const glm::vec2 mid = (a + b) * 0.5f;
+    const glm::vec2 dir = glm::normalize(b - a);
+    std::vector<std::pair<glm::vec2, glm::vec2>> runs;
+    for (auto [from, to] :
+         {std::pair{a, mid - dir * (gate * 0.5f)}, std::pair{mid + dir * (gate * 0.5f), b}}) {
+        for (auto [p, q] : ClearRuns(from, to)) {
+            if (glm::length(q - p) >= 1.0f) runs.emplace_back(p, q);
+        }
+    }
+    return runs;
+}
+
 void StreetProps::AddFence(const GroundRect& land) {
     constexpr float kGate = 10.0f;
     // Posts far apart: the two rails read as the fence, and every post is a piece to draw.
     constexpr float kPostStep = 25.0f;
-    const GroundRect f = land.Grown(-0.3f);
-    const glm::vec2 corners[] = {f.min, {f.max.x, f.min.y}, f.max, {f.min.x, f.max.y}};
-    for (int side = 0; side < 4; ++side) {
-        const glm::vec2 a = corners[side];
-        const glm::vec2 b = corners[(side + 1) % 4];
-        const glm::vec2 mid = (a + b) * 0.5f;
+    for (const auto& [a, b] : Sides(land.Grown(-0.3f))) {
         const glm::vec2 dir = glm::normalize(b - a);
-        for (auto [from, to] :
-             {std::pair{a, mid - dir * (kGate * 0.5f)}, std::pair{mid + dir * (kGate * 0.5f), b}}) {
-            for (auto [p, q] : ClearRuns(from, to)) {
-                const float length = glm::length(q - p);
-                if (length < 1.0f) continue;
-                const glm::vec2 c = (p + q) * 0.5f;
-                AddBox("Fence Plinth", c, 0.0f, Along(dir, length, 0.45f, 0.25f), "CityConcrete",
-                       true);
-                for (float y : {1.1f, 1.9f}) {
-                    AddBox("Fence Rail", c, y, Along(dir, length, 0.06f, 0.05f), "CitySteelGrey");
-                }
-                const int posts = static_cast<int>(length / kPostStep) + 1;
-                for (int i = 0; i <= posts; ++i) {
-                    const glm::vec2 at = p + (q - p) * (static_cast<float>(i) / posts);
-                    AddBox("Fence Post", at, 0.45f, Along(dir, 0.08f, 1.55f, 0.08f),
-                           "CitySteelGrey");
-                }
+        for (auto [p, q] : GatedRuns(a, b, kGate)) {
+            const float length = glm::length(q - p);
+            const glm::vec2 c = (p + q) * 0.5f;
+            AddBox("Fence Plinth", c, 0.0f, Along(dir, length, 0.45f, 0.25f), "CityConcrete", true);
+            for (float y : {1.1f, 1.9f}) {
+                AddBox("Fence Rail", c, y, Along(dir, length, 0.06f, 0.05f), "CitySteelGrey");
+            }
+            const int posts = static_cast<int>(length / kPostStep) + 1;
+            for (int i = 0; i <= posts; ++i) {
+                const glm::vec2 at = p + (q - p) * (static_cast<float>(i) / posts);
+                AddBox("Fence Post", at, 0.45f, Along(dir, 0.08f, 1.55f, 0.08f), "CitySteelGrey");
             }
         }
     }
@@ -238,21 +248,12 @@ void StreetProps::AddFence(const GroundRect& land) {
 
 void StreetProps::AddParkEdge(const GroundRect& lawn, float ground) {
     constexpr float kGate = 8.0f;
-    const GroundRect h = lawn.Grown(-0.6f);
-    const glm::vec2 corners[] = {h.min, {h.max.x, h.min.y}, h.max, {h.min.x, h.max.y}};
-    for (int side = 0; side < 4; ++side) {
-        const glm::vec2 a = corners[side];
-        const glm::vec2 b = corners[(side + 1) % 4];
+    for (const auto& [a, b] : Sides(lawn.Grown(-0.6f))) {
         const glm::vec2 mid = (a + b) * 0.5f;
         const glm::vec2 dir = glm::normalize(b - a);
-        for (auto [from, to] :
-             {std::pair{a, mid - dir * (kGate * 0.5f)}, std::pair{mid + dir * (kGate * 0.5f), b}}) {
-            for (auto [p, q] : ClearRuns(from, to)) {
-                const float length = glm::length(q - p);
-                if (length < 1.0f) continue;
-                AddBox("Hedge", (p + q) * 0.5f, ground, Along(dir, length, 1.1f, 0.9f), "CityHedge",
-                       true);
-            }
+        for (auto [p, q] : GatedRuns(a, b, kGate)) {
+            AddBox("Hedge", (p + q) * 0.5f, ground, Along(dir, glm::length(q - p), 1.1f, 0.9f),
+                   "CityHedge", true);
         }
         // A bench each side of the way in, facing into the park.
         const glm::vec2 inward = Across(dir);

@@ -2,6 +2,7 @@
 // signs, fences and hedges. All static, sharing a handful of materials so they batch.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,12 @@ private:
                 std::string_view material, bool collider = false);
     // The pieces of the line from `a` to `b` (axis-aligned) off the kept-clear ground.
     std::vector<std::pair<glm::vec2, glm::vec2>> ClearRuns(glm::vec2 a, glm::vec2 b) const;
+    // The sides of a rectangle, corner to corner, going round it.
+    static std::array<std::pair<glm::vec2, glm::vec2>, 4> Sides(const GroundRect& r);
+    // The clear runs of a side, a metre long at least, with a gate of `gate` metres left open
+    // in its middle.
+    std::vector<std::pair<glm::vec2, glm::vec2>> GatedRuns(glm::vec2 a, glm::vec2 b,
+                                                           float gate) const;
 
     CityBlock& block_;
     CityRandom& detail_;
