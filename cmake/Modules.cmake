@@ -23,6 +23,7 @@ set(LONGHAUL_MODULES
   game/scene
   game/quality
   game/world
+  game/traffic
   game/missions
   game/store
   game/workshop
