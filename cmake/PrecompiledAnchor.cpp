@@ -1,0 +1,1 @@
+// The one source of the object libraries that make the shared precompiled headers.
