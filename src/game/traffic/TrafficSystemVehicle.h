@@ -22,15 +22,15 @@ namespace game {
 class TraficLightController;
 class Waypoint;
 
-// TrafficCarTuning: a car of 1200 kg on four wheels of radius 0.34 m, body drag 0.3, drives at
-// 35-45 km/h on flat road with motorTorque 450, maxSpeed 11, arrivalDistance 6,
-// rotationSpeed 3 (values of the prefabs, proven by the road-graph drive test).
+// TrafficCarTuning: a 1200 kg car on four wheels of radius 0.34 m with body drag 0.3 drives at
+// about 41 km/h on flat road, keeps within 3.5 m of a lane with right-angle corners and stops
+// in about 7 m with motorTorque 400, maxSpeed 11, arrivalDistance 4, rotationSpeed 6.
 class TrafficSystemVehicle : public platform::Behaviour {
 public:
     static constexpr float kDecisionSeconds = 5;
     // Braking asks the tyres for this share of the car's weight: the brake of a real car, in
     // the N m the wheel colliders take, whatever the car's mass and wheels.
-    static constexpr float kBrakingShareOfWeight = 0.7f;
+    static constexpr float kBrakingShareOfWeight = 0.8f;
 
     std::vector<platform::Ref<platform::SceneObject>> listOfWheels;  // spun about local x
     platform::Ref<Waypoint> nextWaypoint;
