@@ -18,6 +18,7 @@
 #include "platform/vehicle/VehiclePlayerInput.h"
 
 #include "BenchTimes.h"
+#include "ChassisSkippingRaycaster.h"
 #include "RunWithRatios.h"
 
 namespace {
@@ -55,36 +56,6 @@ void OurVehicles(benchmark::State& state) {
     platform::VehiclePlayerInput::Reset();
 }
 
-// Bullet's default vehicle ray hits the vehicle's own chassis (its mounts sit inside it), so
-// the bare trucks get the smallest fix with Bullet's own callback: skip the chassis.
-class ChassisSkippingRaycaster : public btVehicleRaycaster {
-public:
-    ChassisSkippingRaycaster(btDynamicsWorld& world, const btCollisionObject& chassis)
-        : world_(world), chassis_(chassis) {}
-    void* castRay(const btVector3& from, const btVector3& to,
-                  btVehicleRaycasterResult& result) override {
-        struct Callback : btCollisionWorld::ClosestRayResultCallback {
-            Callback(const btVector3& a, const btVector3& b, const btCollisionObject& skip)
-                : ClosestRayResultCallback(a, b), skip_(skip) {}
-            bool needsCollision(btBroadphaseProxy* proxy) const override {
-                return proxy->m_clientObject != &skip_ &&
-                       ClosestRayResultCallback::needsCollision(proxy);
-            }
-            const btCollisionObject& skip_;
-        } ray(from, to, chassis_);
-        world_.rayTest(from, to, ray);
-        if (!ray.hasHit()) return nullptr;
-        result.m_hitPointInWorld = ray.m_hitPointWorld;
-        result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();
-        result.m_distFraction = ray.m_closestHitFraction;
-        return &btTypedConstraint::getFixedBody();
-    }
-
-private:
-    btDynamicsWorld& world_;
-    const btCollisionObject& chassis_;
-};
-
 // The same trucks with nothing but Bullet: chassis and cabin boxes, six wheels, rear-axle
 // drive, steered front wheels.
 struct BareWorld {
@@ -98,7 +69,7 @@ struct BareWorld {
     btBoxShape chassisBox{btVector3(1.25f, 0.7f, 4.0f)};
     btBoxShape cabinBox{btVector3(1.25f, 0.9f, 1.1f)};
     btCompoundShape truckShape;
-    std::vector<std::unique_ptr<ChassisSkippingRaycaster>> raycasters;
+    std::vector<std::unique_ptr<bench::ChassisSkippingRaycaster>> raycasters;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
 
@@ -130,7 +101,7 @@ struct BareWorld {
             tuning.m_frictionSlip = 1.2f;
             tuning.m_maxSuspensionTravelCm = 30;
             tuning.m_maxSuspensionForce = 4 * mass * 9.81f;
-            raycasters.push_back(std::make_unique<ChassisSkippingRaycaster>(world, *body));
+            raycasters.push_back(std::make_unique<bench::ChassisSkippingRaycaster>(world, *body));
             auto vehicle =
                 std::make_unique<btRaycastVehicle>(tuning, body.get(), raycasters.back().get());
             vehicle->setCoordinateSystem(0, 1, 2);
