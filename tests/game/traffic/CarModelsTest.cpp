@@ -7,6 +7,7 @@
 
 #include "TestTrack.h"
 #include "game/navigation/Waypoint.h"
+#include "game/scene/RotateObject.h"
 #include "game/traffic/CarColor.h"
 #include "game/traffic/NPCPathFollow.h"
 #include "game/traffic/TrafficSystemVehicle.h"
@@ -64,8 +65,8 @@ TEST_P(CarModel, RoadCarCarriesItsPartsAndStandsOnItsWheels) {
     ASSERT_NE(volume, nullptr);
     EXPECT_TRUE(volume->isTrigger);
     // The volume starts at the bumper: it must not hold the car's own body.
-    const float bodyFront = body->transform.Position().z +
-                            body->GetComponent<platform::BoxCollider>()->size.z * 0.5f;
+    const float bodyFront =
+        body->transform.Position().z + body->GetComponent<platform::BoxCollider>()->size.z * 0.5f;
     EXPECT_GE(front->transform.Position().z - volume->size.z * 0.5f, bodyFront);
 
     RunFor(4.0f);
