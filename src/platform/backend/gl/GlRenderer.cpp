@@ -5,13 +5,13 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "Frustum.h"
 #include "GlShaderSources.h"
 #include "UiPainter.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DecalProjector.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/LensFlare.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "FontAtlas.h"
-#include "Frustum.h"
 #include "GlGeometry.h"
 #include "GlProgram.h"
 #include "platform/core/Ref.h"
 #include "platform/render/Bounds.h"
+#include "platform/render/Frustum.h"
 #include "platform/render/TextMesh.h"
 
 namespace platform {

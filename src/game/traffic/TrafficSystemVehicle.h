@@ -1,0 +1,84 @@
+// A physics traffic car that roams the GPS road graph: it drives on its wheel colliders towards
+// its next node, picks a random link there, and brakes for a red light or a vehicle ahead.
+#pragma once
+
+#include <vector>
+
+#include "TrafficCarBlockers.h"
+#include "platform/core/Behaviour.h"
+#include "platform/core/Ref.h"
+#include "platform/core/SceneObject.h"
+
+namespace platform {
+class Collider;
+class MeshRenderer;
+class RigidBody;
+class VehicleComputerInput;
+class WheelCollider;
+}  // namespace platform
+
+namespace game {
+
+class TraficLightController;
+class Waypoint;
+
+// TrafficCarTuning: a car of 1200 kg on four wheels of radius 0.34 m, body drag 0.3, drives at
+// 35-45 km/h on flat road with motorTorque 450, maxSpeed 11, arrivalDistance 6,
+// rotationSpeed 3 (values of the prefabs, proven by the road-graph drive test).
+class TrafficSystemVehicle : public platform::Behaviour {
+public:
+    static constexpr float kDecisionSeconds = 5;
+    // Braking asks the tyres for this share of the car's weight: the brake of a real car, in
+    // the N m the wheel colliders take, whatever the car's mass and wheels.
+    static constexpr float kBrakingShareOfWeight = 0.7f;
+
+    std::vector<platform::Ref<platform::SceneObject>> listOfWheels;  // spun about local x
+    platform::Ref<Waypoint> nextWaypoint;
+    float arrivalDistance = 0;
+    float maxSpeed = 50;      // m/s, applied at each decision
+    float motorTorque = 1;    // per wheel, N m
+    float rotationSpeed = 1;  // turning rate while seen
+    float wheelSpeed = 1;     // kept for scene data; nothing reads it
+    platform::Ref<platform::MeshRenderer> mesheRenderer;
+    float checkDistanceTime = 0;      // kept for scene data; reset at each arrival check
+    bool waittingGreenLight = false;  // kept for scene data; nothing reads it
+    platform::Ref<TraficLightController> traficLightController;
+
+    std::vector<platform::Ref<platform::WheelCollider>> listOfWheelColliders;
+    platform::Ref<platform::RigidBody> localBody;
+
+    void Awake() override;
+    void Start() override;
+    void FixedUpdate() override;
+    void LateUpdate() override;
+
+    // Called by a light's volume as the car's tagged collider enters and leaves it.
+    void SetTrafficLight(TraficLightController* light);
+    void LeaveTrafficLight(const TraficLightController& light);
+    // Yellow counts as go; a car in no light's volume always has go.
+    bool IsTrafficLightGreen() const;
+
+    // A vehicle is in the front volume.
+    bool Blocked() const { return blockers_.Any(); }
+    void OnBlockerEnter(platform::Collider& other);
+    void OnBlockerExit(platform::Collider& other);
+
+    void UpdateCar();
+    void RotateWheels();
+    void BrakeCar();
+    void CheckArrival();
+    void ChangeNextWaypoint();
+
+private:
+    float BrakeTorquePerWheel() const;
+    void FindWaypointAhead();
+    void TurnTowardsTarget();
+    void SpinWheels();
+
+    // The lights whose volumes the car is in, latest last: leaving one falls back to another.
+    std::vector<platform::Ref<TraficLightController>> lightsInside_;
+    TrafficCarBlockers blockers_;
+    platform::Ref<platform::VehicleComputerInput> input_;
+};
+
+}  // namespace game
