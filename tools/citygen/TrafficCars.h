@@ -16,7 +16,7 @@ class TrafficCars {
 public:
     static constexpr int kCount = 48;
     // Body colours each car prefab offers ("<Model> <n>" picks colour n).
-    static constexpr int kColours = 4;
+    static constexpr int kColours = 8;
     // Clear of where the trucks start, of the job stops and of the forecourts.
     static constexpr float kFromSpawns = 60.0f;
     static constexpr float kFromStops = 25.0f;
