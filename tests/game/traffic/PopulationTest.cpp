@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "TrafficFixture.h"
+#include "game/navigation/Waypoint.h"
+#include "game/traffic/BusStop.h"
 #include "game/traffic/NPCController.h"
 #include "game/traffic/NPCPathController.h"
 #include "game/traffic/WayPoint.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CharacterMover.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/QualitySettings.h"
 
 namespace game::test {
@@ -195,6 +198,29 @@ TEST_F(Population, TheCountStaysAtZeroOrAbove) {
         EXPECT_EQ(NPCPathController::currentNpcNumber, std::max(0, before - 1)) << before;
         Frames(1);
     }
+}
+
+// The scene file of a city block with one path, as the city generator writes them.
+TEST_F(TrafficFixture, AScenesPathFillsWithVehiclesThatDriveItsLoop) {
+    ASSERT_TRUE(runtime->LoadSceneNow("TrafficPaths"));
+    Frames(2);
+    const auto* path = runtime->FindObjectOfType<NPCPath>();
+    ASSERT_EQ(path->listOfWaypoints.size(), 3u);
+    for (const auto* marker : path->Owner().GetComponentsInChildren<platform::MeshRenderer>(true))
+        EXPECT_FALSE(marker->Enabled());
+    const std::vector<NPCPathFollow*> vehicles = runtime->FindObjectsOfType<NPCPathFollow>();
+    ASSERT_EQ(vehicles.size(), 3u);
+    std::vector<platform::Vec3> starts;
+    for (const NPCPathFollow* vehicle : vehicles)
+        starts.push_back(vehicle->Owner().transform.Position());
+    Seconds(12);
+    for (std::size_t i = 0; i < vehicles.size(); ++i)
+        EXPECT_GT(glm::distance(vehicles[i]->Owner().transform.Position(), starts[i]), 1) << i;
+    EXPECT_EQ(NPCPathController::currentNpcNumber, 3);
+    const auto* stop = runtime->FindObjectOfType<BusStop>();
+    ASSERT_TRUE(stop->waypointParent);
+    EXPECT_EQ(stop->waypointParent->Owner().name, "Lane-7");
+    EXPECT_TRUE(stop->stopSign->ActiveSelf());
 }
 
 }  // namespace
