@@ -45,6 +45,7 @@ TEST_F(LayoutBehaviours, TheSimpleMoverDrivesOnAndWrapsFromTheLastMarkerToTheFir
     SceneObject& wheel = runtime->CreateObject("Wheel", &car);
     mover.listOfWheels = {&wheel};
     Frames(1);
+    ASSERT_TRUE(mover.target);
     EXPECT_EQ(mover.target->name, "Lane-A-1");
     EXPECT_NEAR(car.transform.Forward().x, -1, 1e-4f) << "it faces the first marker";
     EXPECT_NEAR(wheel.transform.LocalEulerAngles().x, 50, 1e-3f)
@@ -98,6 +99,7 @@ TEST_F(LayoutBehaviours, ThePathFollowerTurnsToTheNextMarkerAndWrapsToTheFirst) 
     follower.startWaypoint = markers.Find("WP_3");
     follower.distanceToArraivel = 12;
     Frames(2);
+    ASSERT_TRUE(follower.nextWaypoint);
     EXPECT_EQ(follower.nextWaypoint->name, "WP_1");
     const Vec3 toFirst = glm::normalize(Vec3(20, 0, 0) - bus.transform.Position());
     EXPECT_NEAR(glm::dot(bus.transform.Forward(), toFirst), 1, 1e-4f);
@@ -151,17 +153,19 @@ TEST_F(LayoutBehaviours, MarkersAreSetOnTheGroundBelowThemAboveTheirOffset) {
     onRoad.transform.localPosition = {0, 7, 0};
     SceneObject& onStep = runtime->CreateObject("Step", &parent);
     onStep.transform.localPosition = {30, 9, 0};
-    SceneObject& inVolume = runtime->CreateObject("Node", &parent);
-    inVolume.transform.localPosition = {10, 4, 0};
-    auto& volume = inVolume.AddComponent<platform::BoxCollider>();
+    SceneObject& overVolume = runtime->CreateObject("Node", &parent);
+    overVolume.transform.localPosition = {10, 6, 0};
+    SceneObject& zone = runtime->CreateObject("Zone");
+    zone.transform.localPosition = {10, 2, 0};
+    auto& volume = zone.AddComponent<platform::BoxCollider>();
     volume.isTrigger = true;
-    volume.size = {2, 2, 2};
+    volume.size = {4, 4, 4};
     SceneObject& offGround = runtime->CreateObject("Off", &parent);
     offGround.transform.localPosition = {900, 3, 0};
     Frames(1);
     EXPECT_NEAR(onRoad.transform.Position().y, 0.5f, 1e-3f);
     EXPECT_NEAR(onStep.transform.Position().y, 2.5f, 1e-3f);
-    EXPECT_NEAR(inVolume.transform.Position().y, 0.5f, 1e-3f) << "its own volume is no ground";
+    EXPECT_NEAR(overVolume.transform.Position().y, 0.5f, 1e-3f) << "a trigger volume is no ground";
     EXPECT_EQ(offGround.transform.Position(), Vec3(900, 3, 0));
 }
 
