@@ -78,6 +78,27 @@ TEST_F(Population, TheVolumeReachingNodesMakesVehiclesUpToTheCapThenOneMoreAfter
     EXPECT_EQ(NPCPathController::currentNpcNumber, 3);
 }
 
+// A node whose volume the spawning volume only grazes makes a vehicle that stands outside it:
+// that one would never leave the volume and hold its place for good, so it goes at once.
+TEST_F(Population, AVehicleMadeOutsideTheSpawningVolumeGivesItsPlaceBack) {
+    struct Case {
+        const char* name;
+        float edgeX;  // of the volume's right face; the first node's box reaches to -1
+        std::size_t staying;
+    };
+    const Case cases[] = {{"grazing the node", -0.9f, 0}, {"over the node", 0.5f, 1}};
+    for (const Case& c : cases) {
+        Cover(false);
+        ASSERT_TRUE(Vehicles().empty()) << c.name;
+        creator->transform.SetPosition({c.edgeX - 30, 0, 0});
+        Frames(1);
+        EXPECT_EQ(NPCPathController::currentNpcNumber, 1) << c.name;
+        Frames(10);
+        EXPECT_EQ(Vehicles().size(), c.staying) << c.name;
+        EXPECT_EQ(NPCPathController::currentNpcNumber, static_cast<int>(c.staying)) << c.name;
+    }
+}
+
 TEST_F(Population, OnlyTheSpawningVolumeMakesVehicles) {
     Frames(2);
     NPCPathFollow& passing = MakeVehicle("Passing", {-5, 0, 0}, nullptr);
