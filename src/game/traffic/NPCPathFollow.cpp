@@ -55,7 +55,14 @@ void NPCPathFollow::Update() {
     }
 }
 
-void NPCPathFollow::FixedUpdate() { DetectCollision(); }
+void NPCPathFollow::FixedUpdate() {
+    // The step after the spawn has reported every volume the capsule stands in.
+    if (awaitingVolume_ && ++stepsSinceSpawn_ > kStepsToEnterVolume) {
+        Remove();
+        return;
+    }
+    DetectCollision();
+}
 
 int NPCPathFollow::NearestEvenNode(platform::Vec3 marker) const {
     int nearest = -1;
@@ -178,8 +185,16 @@ void NPCPathFollow::StopWheels(bool stop) {
     }
 }
 
+void NPCPathFollow::OnTriggerEnter(platform::Collider& other) {
+    if (other.Owner().tag == TrafficTags::kNpcCreator) awaitingVolume_ = false;
+}
+
 void NPCPathFollow::OnTriggerExit(platform::Collider& other) {
-    if (other.Owner().tag != TrafficTags::kNpcCreator) return;
+    if (other.Owner().tag == TrafficTags::kNpcCreator) Remove();
+}
+
+void NPCPathFollow::Remove() {
+    awaitingVolume_ = false;
     NPCPathController::VehicleRemoved();
     if (platform::Runtime* runtime = platform::Runtime::Current()) runtime->Destroy(Owner());
 }

@@ -69,16 +69,28 @@ public:
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnTriggerEnter(platform::Collider& other) override;
     void OnTriggerExit(platform::Collider& other) override;
+
+    // Made by a node as the spawning volume reached it. If the vehicle turns out not to stand
+    // inside that volume (it reached the node's edge only), it would never leave it and never
+    // give its place back: it goes at once.
+    void MarkSpawned() { awaitingVolume_ = true; }
 
 private:
     int NodeCount() const;
     // The index of the path's even-numbered node nearest the start marker, or -1.
     int NearestEvenNode(platform::Vec3 marker) const;
     void TurnTowards(platform::Vec3 target, platform::Vec3 node);
+    // Gone from the spawning volume: the count drops and the object goes.
+    void Remove();
+
+    static constexpr int kStepsToEnterVolume = 2;
 
     // The start marker named by startPoint is missing: the vehicle stays where it is.
     bool cannotStart_ = false;
+    bool awaitingVolume_ = false;
+    int stepsSinceSpawn_ = 0;
 };
 
 }  // namespace game

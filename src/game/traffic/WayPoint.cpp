@@ -61,6 +61,7 @@ void WayPoint::Spawn() {
         return;
     }
     ++NPCPathController::currentNpcNumber;
+    follow->MarkSpawned();
     follow->wayPointIndex = index;
     platform::SceneObject* path = Owner().Parent();
     follow->npcPath = path ? path->GetComponent<NPCPath>() : nullptr;

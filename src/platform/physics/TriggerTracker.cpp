@@ -91,6 +91,30 @@ public:
     std::vector<Collider*> found;
 };
 
+std::vector<Collider*> FixedVolumesAround(btCollisionWorld& fixedVolumes,
+                                          const btCollisionObject& object) {
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    VolumesNear near;
+    fixedVolumes.getBroadphase()->aabbTest(low, high, near);
+    return std::move(near.found);
+}
+
+// Whether the box of `outer` holds all of `inner`'s bounds; false for other shapes.
+bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
+    if (outer.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const auto* box = static_cast<const btBoxShape*>(outer.getCollisionShape());
+    btVector3 low, high;
+    inner.getCollisionShape()->getAabb(inner.getWorldTransform(), low, high);
+    const btTransform toBox = outer.getWorldTransform().inverse();
+    for (int corner = 0; corner < 8; ++corner) {
+        const btVector3 point((corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(),
+                              (corner & 4) ? high.z() : low.z());
+        if (!box->isInside(toBox * point, 0)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void TriggerTracker::AddVolume(Collider& volume) {
@@ -165,21 +189,28 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
         if (Collider* mover = ref.Get(); mover && mover->StandaloneObject())
             moving.push_back(mover->StandaloneObject());
     }
-    // Roaming volumes take their new place before anything looks for them, then look for the
-    // fixed volumes around them as a body would.
+    // Roaming volumes take their new place before anything looks for them.
     for (const auto& ref : roaming_) {
-        if (Collider* volume = ref.Get(); volume && volume->StandaloneObject()) {
+        if (Collider* volume = ref.Get(); volume && volume->StandaloneObject())
             volume->SyncStandalonePose();
-            moving.push_back(volume->StandaloneObject());
-        }
     }
     for (const btCollisionObject* object : moving) {
-        btVector3 low, high;
-        object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
-        VolumesNear near;
-        fixedVolumes.getBroadphase()->aabbTest(low, high, near);
-        for (Collider* volume : near.found) {
-            if (volume->StandaloneObject() != object) Collect(world, *volume, object, nullptr, now);
+        for (Collider* volume : FixedVolumesAround(fixedVolumes, *object))
+            Collect(world, *volume, object, nullptr, now);
+    }
+    // Then each looks for the fixed volumes around it as a body would; the many that lie well
+    // inside a wide one need no contact test.
+    for (const auto& ref : roaming_) {
+        Collider* roamer = ref.Get();
+        const btCollisionObject* object = roamer ? roamer->StandaloneObject() : nullptr;
+        if (!object) continue;
+        for (Collider* volume : FixedVolumesAround(fixedVolumes, *object)) {
+            if (volume == roamer || volume->followsTransform) continue;
+            if (Encloses(*object, *volume->StandaloneObject())) {
+                now.push_back({volume->Id(), roamer->Id(), volume, roamer});
+            } else {
+                Collect(world, *volume, object, nullptr, now);
+            }
         }
     }
     std::sort(now.begin(), now.end(),
