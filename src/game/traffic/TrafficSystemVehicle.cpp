@@ -66,7 +66,10 @@ void TrafficSystemVehicle::FindWaypointAhead() {
 
 // Reaching a node is looked for every step: at 40 km/h a car covers 55 m between two
 // decisions, more than a road's nodes stand apart.
-void TrafficSystemVehicle::FixedUpdate() { CheckArrival(); }
+void TrafficSystemVehicle::FixedUpdate() {
+    CheckArrival();
+    if (stopAtLine_) StopAtTheLine();
+}
 
 void TrafficSystemVehicle::LateUpdate() {
     TurnTowardsTarget();
@@ -79,7 +82,28 @@ void TrafficSystemVehicle::SetTrafficLight(TraficLightController* light) {
     traficLightController = light;
     // A 45-m approach takes about one decision period: waiting for the next decision would
     // let the car run a light that was red as it came up to it.
-    if (!IsTrafficLightGreen()) BrakeCar();
+    stopAtLine_ = !IsTrafficLightGreen();
+}
+
+void TrafficSystemVehicle::StopAtTheLine() {
+    const TraficLightController* light = traficLightController.Get();
+    const platform::RigidBody* body = localBody.Get();
+    if (!light || IsTrafficLightGreen() || !body) {
+        stopAtLine_ = false;
+        return;
+    }
+    const platform::Transform& t = GetTransform();
+    const float toLine = glm::dot(light->GetTransform().Position() - t.Position(), t.Forward());
+    if (toLine < 0) {  // already over it
+        stopAtLine_ = false;
+        return;
+    }
+    const float speed = glm::length(body->Velocity());
+    const float stopping = speed * speed / (2 * kBrakingShareOfWeight * 9.81f);
+    if (toLine <= stopping + kLineMargin) {
+        BrakeCar();
+        stopAtLine_ = false;
+    }
 }
 
 void TrafficSystemVehicle::LeaveTrafficLight(const TraficLightController& light) {
@@ -113,6 +137,10 @@ void TrafficSystemVehicle::UpdateCar() {
     if (nextWaypoint && IsTrafficLightGreen() && !Blocked()) {
         RotateWheels();
         CheckArrival();
+    } else if (nextWaypoint && !Blocked()) {
+        // Red: the car pulls up at the line, not wherever in the approach the decision finds it.
+        stopAtLine_ = true;
+        StopAtTheLine();
     } else {
         BrakeCar();
     }

@@ -71,6 +71,10 @@ public:
 
 private:
     float BrakeTorquePerWheel() const;
+    // For a red light: brake once the stop line is as far ahead as the car needs to stop, plus
+    // the margin; a car already over the line drives on.
+    void StopAtTheLine();
+    static constexpr float kLineMargin = 4;  // m from the car's centre: its front short of the line
     void FindWaypointAhead();
     void TurnTowardsTarget();
     void SpinWheels();
@@ -78,6 +82,7 @@ private:
     // The lights whose volumes the car is in, latest last: leaving one falls back to another.
     std::vector<platform::Ref<TraficLightController>> lightsInside_;
     TrafficCarBlockers blockers_;
+    bool stopAtLine_ = false;
     platform::Ref<platform::VehicleComputerInput> input_;
 };
 

@@ -24,24 +24,27 @@ protected:
 };
 
 // The light turns yellow then red while the car is in its volume: it drives on through the
-// yellow and brakes at its next decision after the red, not at once.
-TEST_F(TrafficCarDriveTest, CarInsideALightBrakesForRedAtItsNextDecision) {
-    TraficLightController& light = Light({0, 0, 400}, 420);
-    light.startDelay = 1;  // red 0-16, green 16-29, yellow 29-31, red from 31
+// yellow, takes the red at its next decision, not at once, and pulls up at the stop line.
+TEST_F(TrafficCarDriveTest, CarInsideALightStopsForRedFromItsNextDecisionAtTheLine) {
+    TraficLightController& light = Light({0, 0, 200}, 220);
+    light.startDelay = 1;  // red 0-16, green 16-29, yellow 29-31, red 31-46
     TrafficSystemVehicle& car = Car({0, 0.1f, 0});
     car.nextWaypoint = &FarNodeAhead();
     RunUntil(19);
-    EXPECT_TRUE(Braking(car)) << "red from the start";
+    EXPECT_EQ(InputOf(car).motorTorque, 0) << "red from the start: it waits";
+    EXPECT_LT(SpeedOf(car), 0.2f);
     RunUntil(20.1);
-    EXPECT_FALSE(Braking(car)) << "green at the decision at 20 s";
+    EXPECT_GT(InputOf(car).motorTorque, 0) << "green at the decision at 20 s";
     RunUntil(30.5);
     EXPECT_FALSE(Braking(car)) << "yellow at the decision at 30 s";
     RunUntil(34.9);
     EXPECT_EQ(light.currentStatus, TraficLightStatus::red);
     EXPECT_FALSE(Braking(car)) << "red since 31 s, no decision yet";
-    RunUntil(35.1);
-    EXPECT_TRUE(Braking(car));
-    EXPECT_TRUE(RunUntil(4, [&] { return SpeedOf(car) < 0.2f; })) << "the brake stops the car";
+    EXPECT_GT(SpeedOf(car), 10);
+    EXPECT_TRUE(RunUntil(8, [&] { return SpeedOf(car) < 0.2f; })) << "stops before the green";
+    const float stoppedAt = car.Owner().transform.Position().z;
+    EXPECT_LT(stoppedAt, 200) << "short of the line";
+    EXPECT_GT(stoppedAt, 200 - 9) << "at the line, not where the decision found it";
 }
 
 // A stopped car ahead: the follower brakes as it comes into the front volume and stops short.
@@ -196,15 +199,16 @@ TEST_F(TrafficCarDriveTest, TunedCarFollowsTheRoadGraphRoundACornerAndStopsAtRed
         const double kmh = metresOnStraight / timeOnStraight * 3.6;
         std::printf(
             "[ tuning ] %s: %.1f km/h on the straight, %.2f m off the lane at worst, "
-            "%.1f m/s into the red's volume, stopped %.1f m after entering it\n",
+            "%.1f m/s into the red's volume, stopped %.1f m after entering it, %.1f m short of the "
+            "line\n",
             seen ? "seen" : "unseen", kmh, worstOffLane, speedEnteringLight,
-            glm::length(stoppedAt - enteredLightAt));
+            glm::length(stoppedAt - enteredLightAt), 140 - stoppedAt.x);
         EXPECT_GT(kmh, 35);
         EXPECT_LT(kmh, 45);
         EXPECT_LT(worstOffLane, 3.5f) << "less than a lane width";
         EXPECT_GT(stoppedAt.x, 100 - 5) << "went round the corner";
         EXPECT_LT(stoppedAt.x, 140) << "stopped before the stop line";
-        EXPECT_LT(glm::length(stoppedAt - enteredLightAt), 12.0f);
+        EXPECT_GT(stoppedAt.x, 140 - 9) << "stopped at the line, not where the volume begins";
         EXPECT_LT(SpeedOf(car), 0.2f);
     }
 }
