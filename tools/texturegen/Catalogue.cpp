@@ -11,6 +11,7 @@ std::vector<Design> Catalogue() {
     AddPlantDesigns(all);
     AddTruckDesigns(all);
     AddInteriorDesigns(all);
+    AddCarDesigns(all);
     return all;
 }
 

@@ -25,6 +25,7 @@ void AddRoofDesigns(std::vector<Design>& out);
 void AddPlantDesigns(std::vector<Design>& out);
 void AddTruckDesigns(std::vector<Design>& out);
 void AddInteriorDesigns(std::vector<Design>& out);
+void AddCarDesigns(std::vector<Design>& out);
 
 std::vector<Design> Catalogue();
 
