@@ -1,6 +1,10 @@
 // Draws the street plan, then lays scenery and lanes over it.
 #include "CityGenerator.h"
 
+#include <map>
+#include <set>
+
+#include "BusStops.h"
 #include "CityPlaces.h"
 #include "CityRandom.h"
 #include "CityScenery.h"
@@ -8,9 +12,13 @@
 #include "GasStationObjects.h"
 #include "GasStationSites.h"
 #include "LaneGraph.h"
+#include "NpcPaths.h"
 #include "PrefabText.h"
+#include "SignalJunctions.h"
 #include "SpeedZones.h"
 #include "StreetPlan.h"
+#include "TrafficCars.h"
+#include "TrafficLights.h"
 
 namespace game::citygen {
 namespace {
@@ -25,7 +33,7 @@ Json DestinationMarkerObject() {
     return {{"prefab", "Hud/DestinationMarker"}, {"id", kMarkerId}, {"active", false}};
 }
 
-Json RouteCalculatorObject(const LaneGraph& lanes) {
+Json RouteCalculatorObject(const LaneGraph& lanes, const std::map<int, std::string>& busStops) {
     Json calculator = prefab::PrefabObject::Group("RouteCalculator");
     calculator["components"] = Json::array(
         {{{"type", "RouteCalculator"},
@@ -39,6 +47,9 @@ Json RouteCalculatorObject(const LaneGraph& lanes) {
         if (w.next >= 0) fields["next"] = LinkTo(w.next);
         if (w.left >= 0) fields["left"] = LinkTo(w.left);
         if (w.right >= 0) fields["right"] = LinkTo(w.right);
+        if (const auto stop = busStops.find(static_cast<int>(i)); stop != busStops.end()) {
+            fields["busStop"] = {{"ref", stop->second}};
+        }
         const std::string id = CityPlaces::WaypointId(static_cast<int>(i));
         Json node;
         node["id"] = id;
@@ -102,7 +113,7 @@ CityFiles CityGenerator::Generate(std::uint64_t seed) {
         stationPlaces.push_back(StationPlace(site));
         stationGroup["children"].push_back(GasStationObjects::Make(site));
     }
-    places.SetGasStations(std::move(stationPlaces));
+    places.SetGasStations(stationPlaces);
     const DealershipSite dealer = DealershipSite::Choose(plan, places.Stops());
     forecourts.push_back(dealer.forecourt);
     std::vector<glm::vec2> stopKerbs;
@@ -124,8 +135,20 @@ CityFiles CityGenerator::Generate(std::uint64_t seed) {
     city["children"].push_back(std::move(stationGroup));
     city["children"].push_back(zones.TakeZones());
     city["children"].push_back(zones.TakeSigns());
+    // Traffic: lights, bus stops, the path vehicles' loops and the road-graph cars.
+    const std::vector<SignalJunction> signals = SignalJunctions::Choose(plan, lanes);
+    const std::vector<BusStopSite> busStops = BusStops::Choose(plan, lanes, scenery.Shelters());
+    const std::map<int, std::string> stopWaypoints = BusStops::ByWaypoint(busStops);
+    std::set<int> stopLanes;
+    for (const auto& [waypoint, id] : stopWaypoints) stopLanes.insert(waypoint);
+    city["children"].push_back(TrafficLights::Make(plan, lanes, signals));
+    city["children"].push_back(BusStops::Make(busStops));
+    city["children"].push_back(NpcPaths::Controller());
+    city["children"].push_back(NpcPaths::Make(plan, lanes, signals, stopLanes));
+    city["children"].push_back(
+        TrafficCars::Make(lanes, places.Stops(), places.Spawns(), stationPlaces, seed));
     city["children"].push_back(DestinationMarkerObject());
-    city["children"].push_back(RouteCalculatorObject(lanes));
+    city["children"].push_back(RouteCalculatorObject(lanes, stopWaypoints));
 
     CityFiles files;
     files.city = prefab::PrefabText::Format(city);

@@ -9,10 +9,37 @@
 namespace game::citygen {
 namespace {
 
+// Another road's name at the junction: where the lane's own street meets no other (it
+// only bends), its own.
+std::string CrossingAt(const StreetPlan& plan, int junction, const std::string& street) {
+    for (const Road& road : plan.Roads()) {
+        if ((road.from == junction || road.to == junction) && road.name != street) {
+            return road.name;
+        }
+    }
+    return street;
+}
+
+enum class PlaceKind { Stop, Spawn, GasStation };
+
+Json PlaceJson(const CityPlace& place, PlaceKind kind) {
+    Json j;
+    if (kind == PlaceKind::GasStation) j["id"] = place.id;
+    j["waypoint"] = CityPlaces::WaypointId(place.waypoint);
+    j["position"] = kCityNumbers.Of(place.position);
+    j["heading"] = kCityNumbers.Of(place.heading);
+    if (kind == PlaceKind::Stop) j["kerb"] = kCityNumbers.Of(place.kerb);
+    if (kind != PlaceKind::Spawn) j["street"] = place.street;
+    if (kind == PlaceKind::Stop) j["crossStreet"] = place.crossStreet;
+    return j;
+}
+
+}  // namespace
+
 // Greedy farthest-point choice: every pick maximises its distance to all earlier picks
 // (and to `taken`), which spreads places evenly without a random source.
-std::vector<CityPlace> Spread(const std::vector<CityPlace>& candidates,
-                              const std::vector<CityPlace>& taken, int count) {
+std::vector<CityPlace> CityPlaces::Spread(const std::vector<CityPlace>& candidates,
+                                          const std::vector<CityPlace>& taken, int count) {
     std::vector<float> gap(candidates.size(), std::numeric_limits<float>::max());
     const auto keepAway = [&](const CityPlace& from) {
         for (std::size_t i = 0; i < candidates.size(); ++i) {
@@ -42,33 +69,6 @@ std::vector<CityPlace> Spread(const std::vector<CityPlace>& candidates,
     }
     return picked;
 }
-
-// Another road's name at the junction: where the lane's own street meets no other (it
-// only bends), its own.
-std::string CrossingAt(const StreetPlan& plan, int junction, const std::string& street) {
-    for (const Road& road : plan.Roads()) {
-        if ((road.from == junction || road.to == junction) && road.name != street) {
-            return road.name;
-        }
-    }
-    return street;
-}
-
-enum class PlaceKind { Stop, Spawn, GasStation };
-
-Json PlaceJson(const CityPlace& place, PlaceKind kind) {
-    Json j;
-    if (kind == PlaceKind::GasStation) j["id"] = place.id;
-    j["waypoint"] = CityPlaces::WaypointId(place.waypoint);
-    j["position"] = kCityNumbers.Of(place.position);
-    j["heading"] = kCityNumbers.Of(place.heading);
-    if (kind == PlaceKind::Stop) j["kerb"] = kCityNumbers.Of(place.kerb);
-    if (kind != PlaceKind::Spawn) j["street"] = place.street;
-    if (kind == PlaceKind::Stop) j["crossStreet"] = place.crossStreet;
-    return j;
-}
-
-}  // namespace
 
 CityPlaces::CityPlaces(const StreetPlan& plan, const LaneGraph& lanes) {
     std::vector<CityPlace> kerbside;

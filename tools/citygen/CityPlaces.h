@@ -39,6 +39,9 @@ public:
     std::string ToText() const;
 
     static std::string WaypointId(int index) { return "w" + std::to_string(index); }
+    // Greedy farthest-point choice of `count` candidates, away from `taken` and each other.
+    static std::vector<CityPlace> Spread(const std::vector<CityPlace>& candidates,
+                                         const std::vector<CityPlace>& taken, int count);
 
 private:
     std::vector<CityPlace> stops_;

@@ -215,6 +215,8 @@ void CityScenery::AddBlock(const StreetPlan& plan, const Block& block) {
         }
     }
     if (!current_->block.Empty()) blocks_.push_back(current_->block.Finish());
+    const std::vector<ShelterSpot>& shelters = current_->props.Shelters();
+    shelters_.insert(shelters_.end(), shelters.begin(), shelters.end());
     current_.reset();
 }
 

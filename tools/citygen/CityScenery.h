@@ -39,6 +39,8 @@ public:
     // The groups in prefab order: Ground, Roads, LaneMarkings, Pavements, Trees (beyond the ring).
     std::vector<Json> TakeGroups();
     std::vector<BlockFile> TakeBlocks() { return std::move(blocks_); }
+    // Every block's bus shelters, in city coordinates.
+    const std::vector<ShelterSpot>& Shelters() const { return shelters_; }
 
 private:
     using Rect = GroundRect;
@@ -91,6 +93,7 @@ private:
     std::vector<glm::vec2> keepAway_;
     std::unique_ptr<Current> current_;
     std::vector<BlockFile> blocks_;
+    std::vector<ShelterSpot> shelters_;
     Json ground_;
     Json roads_;
     Json markings_;

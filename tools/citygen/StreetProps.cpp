@@ -146,6 +146,22 @@ void StreetProps::AddShelter(glm::vec2 at, glm::vec2 road) {
     AddBox("Shelter Roof", at, kPavement + kHeight,
            Along(along, kLength + 0.3f, 0.12f, kDepth + 0.3f), "CitySteelGrey");
     AddBench(back + road * 0.45f, road, kPavement);
+    // The stop's sign at the kerb ahead of the shelter, its face to the oncoming buses.
+    constexpr float kPost = 2.9f;
+    const glm::vec2 post = at + along * (kLength * 0.5f + 1.2f) + road * 0.9f;
+    block_.Add({.name = "Bus Stop Post",
+                .mesh = CityMeshes::kPole,
+                .centre = At(post, kPavement + kPost * 0.5f),
+                .scale = {0.08f, kPost * 0.5f, 0.08f},
+                .material = "CitySteelGrey",
+                .collider = true});
+    block_.Add({.name = "Bus Stop Sign",
+                .centre = At(post, kPavement + kPost - 0.3f),
+                .scale = Along(road, 0.6f, 0.6f, 0.04f),
+                .material = "CityStreetSign",
+                .texture = "Textures/Signs/BusStop",
+                .castShadows = false});
+    shelters_.push_back({at, road});
 }
 
 void StreetProps::AddStreetSign(glm::vec2 at, glm::vec2 inward, const std::string& avenue,

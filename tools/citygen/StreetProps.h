@@ -14,6 +14,12 @@
 
 namespace game::citygen {
 
+// A bus shelter on an avenue's pavement: its middle and the way to the street from it.
+struct ShelterSpot {
+    glm::vec2 at{0.0f};
+    glm::vec2 road{0.0f};
+};
+
 class StreetProps {
 public:
     static constexpr float kLampSpacing = 36.0f;
@@ -40,6 +46,9 @@ public:
     // Hedges round a park's lawn, open in the middle of each side, benches inside them.
     void AddParkEdge(const GroundRect& lawn, float ground);
 
+    // The shelters laid so far, in city coordinates: the bus stops of the traffic.
+    const std::vector<ShelterSpot>& Shelters() const { return shelters_; }
+
 private:
     bool Clear(glm::vec2 at, float margin) const;
     void AddLamp(glm::vec2 at, glm::vec2 road, bool lit);
@@ -61,6 +70,7 @@ private:
     CityRandom& detail_;
     const std::vector<glm::vec2>& keepAway_;
     const std::vector<GroundRect>& keepClear_;
+    std::vector<ShelterSpot> shelters_;
 };
 
 }  // namespace game::citygen

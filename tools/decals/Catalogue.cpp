@@ -32,7 +32,7 @@ const std::vector<DecalImage>& Catalogue() {
 
 // Speed discs square, for the round face of the sign mesh; the price board 1:2 upright; the pad
 // tile 2:3, repeated along the lane; street-name blades 4:1 and the dealer's board 4:1, on the
-// long faces of their boxes.
+// long faces of their boxes; the bus stop's plate square.
 const std::vector<DecalImage>& SignCatalogue() {
     static const std::vector<DecalImage> images = [] {
         std::vector<DecalImage> list = {
@@ -42,6 +42,7 @@ const std::vector<DecalImage>& SignCatalogue() {
             {"FuelPrice", 256, 512, DrawFuelPrice, false},
             {"RefuelPad", 256, 384, DrawRefuelPad, false},
             {"TruckDealer", 512, 128, DrawTruckDealer, false},
+            {"BusStop", 256, 256, DrawBusStop, false},
         };
         using game::citygen::StreetNames;
         for (int line = 0; line < StreetNames::kLines; ++line) {

@@ -30,5 +30,6 @@ void DrawFuelPrice(Canvas& canvas, const Lettering& lettering);
 void DrawRefuelPad(Canvas& canvas, const Lettering& lettering);
 void DrawStreetName(Canvas& canvas, const Lettering& lettering, const std::string& name);
 void DrawTruckDealer(Canvas& canvas, const Lettering& lettering);
+void DrawBusStop(Canvas& canvas, const Lettering& lettering);
 
 }  // namespace decals

@@ -17,6 +17,7 @@ const Rgba kBackMetal{0.62, 0.64, 0.66};
 const Rgba kStationTeal{0.0, 0.55, 0.56};
 const Rgba kPriceAmber{1.0, 0.72, 0.12};
 const Rgba kStreetGreen{0.05, 0.36, 0.22};
+const Rgba kBusBlue{0.08, 0.3, 0.66};
 const Rgba kDealerBlue{0.04, 0.16, 0.42};
 const Rgba kDealerBlueLight{0.1, 0.32, 0.66};
 
@@ -164,6 +165,31 @@ void DrawTruckDealer(Canvas& canvas, const Lettering& lettering) {
         cairo_fill(cr);
     }
     lettering.AddPath(cr, "TRUCK DEALER", w * 0.6, h * 0.45, h * 0.34, 3, w - 150 * s);
+    cairo_fill(cr);
+}
+
+// The bus stop's plate, square: a white bus seen from the front and "BUS STOP" on blue.
+void DrawBusStop(Canvas& canvas, const Lettering& lettering) {
+    cairo_t* cr = canvas.cr();
+    const double w = canvas.Width(), h = canvas.Height();
+    SetColour(cr, kSignWhite);
+    cairo_paint(cr);
+    AddRoundedRect(cr, 8, 8, w - 8, h - 8, 22);
+    SetColour(cr, kBusBlue);
+    cairo_fill(cr);
+    // Body, windscreen cut out, two wheels below.
+    AddRoundedRect(cr, w * 0.26, h * 0.14, w * 0.74, h * 0.6, 14);
+    SetColour(cr, kSignWhite);
+    cairo_fill(cr);
+    cairo_rectangle(cr, w * 0.31, h * 0.22, w * 0.38, h * 0.18);
+    SetColour(cr, kBusBlue);
+    cairo_fill(cr);
+    SetColour(cr, kSignWhite);
+    for (double x : {w * 0.3, w * 0.62}) {
+        cairo_rectangle(cr, x, h * 0.6, w * 0.08, h * 0.08);
+        cairo_fill(cr);
+    }
+    lettering.AddPath(cr, "BUS STOP", w / 2, h * 0.82, h * 0.13, 2, w - 40);
     cairo_fill(cr);
 }
 

@@ -103,7 +103,7 @@ void Collider::MakeStandalone(PhysicsWorld& world) {
     // awake: between two sleeping objects Bullet's box and sphere contact algorithms, which the
     // children of merged scenery use, report nothing.
     const bool fixedVolume = isTrigger && !AttachedRigidBody();
-    if (isTrigger && !fixedVolume) {
+    if (isTrigger && (!fixedVolume || followsTransform)) {
         standalone_->setActivationState(DISABLE_DEACTIVATION);
     } else if (!IsMover()) {
         standalone_->setActivationState(ISLAND_SLEEPING);
@@ -134,7 +134,9 @@ void Collider::SyncStandalonePose() {
 }
 
 LONGHAUL_REGISTER_TYPE(Collider) {
-    type.Field("isTrigger", &Collider::isTrigger).Field("center", &Collider::center);
+    type.Field("isTrigger", &Collider::isTrigger)
+        .Field("center", &Collider::center)
+        .Field("followsTransform", &Collider::followsTransform);
 }
 
 }  // namespace platform

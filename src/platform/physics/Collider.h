@@ -25,6 +25,10 @@ public:
 
     bool isTrigger = false;
     Vec3 center{0, 0, 0};  // offset of the shape in the object's local space
+    // For a trigger volume without a body that the game moves by its transform (a zone that
+    // travels with the player): its pose is taken every step, and it also enters and leaves the
+    // fixed trigger volumes it meets. Read as the collider joins the world.
+    bool followsTransform = false;
 
     // The body this collider moves with: the nearest active rigid body on this object or
     // one of its parents; null for static scenery.

@@ -94,7 +94,11 @@ public:
 }  // namespace
 
 void TriggerTracker::AddVolume(Collider& volume) {
-    if (volume.AttachedRigidBody()) carried_.emplace_back(&volume);
+    if (volume.AttachedRigidBody()) {
+        carried_.emplace_back(&volume);
+    } else if (volume.followsTransform) {
+        roaming_.emplace_back(&volume);
+    }
 }
 
 void TriggerTracker::AddMover(Collider& mover) { movers_.emplace_back(&mover); }
@@ -106,6 +110,7 @@ bool TriggerTracker::Holds(const Overlap& overlap) const {
 
 void TriggerTracker::Forget(Collider& collider) {
     std::erase_if(carried_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
+    std::erase_if(roaming_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
     std::erase_if(movers_, [&](const Ref<Collider>& m) { return !m || m.Get() == &collider; });
     const uint64_t id = collider.Id();
     std::vector<Overlap> ended;
@@ -134,7 +139,9 @@ void TriggerTracker::Collect(btCollisionWorld& world, Collider& volume,
         world.contactTest(volume.StandaloneObject(), collector);
     }
     for (Collider* found : collector.found) {
-        if (found == &volume || found->isTrigger) continue;
+        if (found == &volume) continue;
+        // Of two trigger volumes, only a roaming one meeting a fixed one makes an overlap.
+        if (found->isTrigger && (!found->followsTransform || volume.followsTransform)) continue;
         if (carrier && found->AttachedRigidBody() == carrier) continue;
         now.push_back({volume.Id(), found->Id(), &volume, found});
     }
@@ -158,12 +165,22 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
         if (Collider* mover = ref.Get(); mover && mover->StandaloneObject())
             moving.push_back(mover->StandaloneObject());
     }
+    // Roaming volumes take their new place before anything looks for them, then look for the
+    // fixed volumes around them as a body would.
+    for (const auto& ref : roaming_) {
+        if (Collider* volume = ref.Get(); volume && volume->StandaloneObject()) {
+            volume->SyncStandalonePose();
+            moving.push_back(volume->StandaloneObject());
+        }
+    }
     for (const btCollisionObject* object : moving) {
         btVector3 low, high;
         object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
         VolumesNear near;
         fixedVolumes.getBroadphase()->aabbTest(low, high, near);
-        for (Collider* volume : near.found) Collect(world, *volume, object, nullptr, now);
+        for (Collider* volume : near.found) {
+            if (volume->StandaloneObject() != object) Collect(world, *volume, object, nullptr, now);
+        }
     }
     std::sort(now.begin(), now.end(),
               [](const Overlap& a, const Overlap& b) { return Before(a, b); });

@@ -40,9 +40,11 @@ private:
     void Collect(btCollisionWorld& world, Collider& volume, const btCollisionObject* other,
                  RigidBody* carrier, std::vector<Overlap>& now) const;
 
-    // Volumes under a body when they joined the world. The others stand still like scenery:
-    // moving one takes switching it off and on, or a body to carry it.
+    // Volumes under a body when they joined the world, and bodiless ones that follow their
+    // transform. The others stand still like scenery: moving one takes switching it off and
+    // on, a body to carry it, or followsTransform.
     std::vector<Ref<Collider>> carried_;
+    std::vector<Ref<Collider>> roaming_;
     std::vector<Ref<Collider>> movers_;
     std::vector<Overlap> overlaps_;  // sorted by volume id, then other id
 };

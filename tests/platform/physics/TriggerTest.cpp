@@ -151,6 +151,37 @@ TEST_F(Triggers, ACarriedVolumeFollowsItsBodyPastSceneryAndBodies) {
     EXPECT_EQ(partLog_, (Log{"+Post", "-Post", "+Ball", "-Ball"}));
 }
 
+// A bodiless volume that follows its transform (a zone travelling with the player) takes its
+// new place every step: it enters and leaves fixed volumes, and what it passes leaves it.
+TEST_F(Triggers, ARoamingVolumeMeetsFixedVolumesAndWhatItLeavesBehind) {
+    SceneObject& walker = runtime_.CreateObject("Walker");
+    walker.transform.localPosition = {-12, 1, 8};
+    walker.AddComponent<CharacterMover>();
+    walker.AddComponent<TriggerLog>(ballLog_);
+    SceneObject& zone = Box("Roamer", {-12, 1, 0}, {6, 6, 30}, true);
+    zone.GetComponent<BoxCollider>()->followsTransform = true;
+    zone.AddComponent<TriggerLog>(partLog_);
+    Frames(2);
+    while (zone.transform.Position().x < 12) {
+        zone.transform.SetPosition(zone.transform.Position() + Vec3{0.25f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(zoneLog_, (Log{"+Roamer", "-Roamer"}));
+    EXPECT_EQ(partLog_, (Log{"+Walker", "-Walker", "+Zone", "-Zone"}));
+    EXPECT_EQ(ballLog_, (Log{"+Roamer", "-Roamer"}));
+}
+
+// Without the flag such a volume stands where it joined the world, like any fixed one.
+TEST_F(Triggers, AFixedVolumeMovedWithoutTheFlagMeetsNoOtherVolume) {
+    SceneObject& zone = Box("Other", {-12, 1, 0}, {6, 6, 6}, true);
+    zone.AddComponent<TriggerLog>(partLog_);
+    Frames(2);
+    zone.transform.SetPosition({0, 1, 0});
+    Frames(5);
+    EXPECT_TRUE(zoneLog_.empty());
+    EXPECT_TRUE(partLog_.empty());
+}
+
 TEST_F(Triggers, ChildColliderNamesItselfItsTagAndItsBody) {
     SceneObject& car = runtime_.CreateObject("Car");
     car.transform.localPosition = {0, 0.6f, 0};
