@@ -1,4 +1,5 @@
-// Hides a waypoint's markers when the drive begins, and its reflection for scene files.
+// Hides a waypoint's markers when the drive begins and faces its bus stop, and its reflection
+// for scene files.
 #include "Waypoint.h"
 
 #include "platform/core/Reflection.h"
@@ -9,6 +10,13 @@ namespace game {
 void Waypoint::Start() {
     for (const platform::Ref<platform::MeshRenderer>& marker : listOfMeshRenderes) {
         if (marker) marker->SetEnabled(false);
+    }
+    if (const platform::SceneObject* stop = busStop.Get()) {
+        GetTransform().LookAt(stop->transform.Position());
+        if (!busStopComponent) {
+            busStopComponent =
+                dynamic_cast<platform::Behaviour*>(stop->GetComponentByTypeName("BusStop"));
+        }
     }
 }
 

@@ -20,8 +20,9 @@ public:
     platform::Ref<Waypoint> next;
     platform::Ref<Waypoint> left;
     platform::Ref<Waypoint> right;
+    // The stop beside this waypoint: at start the waypoint turns to face it, and the stop
+    // (a traffic type, found by name) is kept in busStopComponent; the stop finds its waypoint.
     platform::Ref<platform::SceneObject> busStop;
-    // The bus-stop behaviour of busStop; stays none until the game has bus stops.
     platform::Ref<platform::Behaviour> busStopComponent;
     // Markers that show the waypoint while the scene is laid out; hidden while driving.
     std::vector<platform::Ref<platform::MeshRenderer>> listOfMeshRenderes;

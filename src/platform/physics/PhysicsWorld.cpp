@@ -152,7 +152,7 @@ std::size_t PhysicsWorld::RaycastAll(Vec3 origin, Vec3 direction, float maxDista
 }
 
 bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                              uint32_t layerMask, RaycastHit& hit) {
+                              uint32_t layerMask, RaycastHit& hit, const Collider* ignored) {
     float length = glm::length(direction);
     if (!(length > 0) || !(maxDistance > 0) || !(radius > 0)) return false;
     Flush();
@@ -160,8 +160,9 @@ bool PhysicsWorld::SphereCast(Vec3 origin, float radius, Vec3 direction, float m
     btSphereShape sphere(radius);
     btTransform from(btQuaternion::getIdentity(), ToBt(origin));
     btTransform until(btQuaternion::getIdentity(), ToBt(to));
+    const btCollisionObject* excluded = ignored ? ignored->StandaloneObject() : nullptr;
     LayerSweepCallback sweep(from.getOrigin(), until.getOrigin(),
-                             {layerMask, queriesHitTriggers, nullptr}, false);
+                             {layerMask, queriesHitTriggers, excluded}, false);
     world_->convexSweepTest(&sphere, from, until, sweep);
     if (queriesHitTriggers) fixedVolumes_->convexSweepTest(&sphere, from, until, sweep);
     if (!sweep.hasHit()) return false;

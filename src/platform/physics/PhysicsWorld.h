@@ -61,9 +61,9 @@ public:
     std::size_t RaycastAll(Vec3 origin, Vec3 direction, float maxDistance, uint32_t layerMask,
                            std::vector<RaycastHit>& hits);
     // Closest collider touched by a sphere swept along the ray; colliders the sphere
-    // already overlaps at the start are not reported.
+    // already overlaps at the start are not reported, nor `ignored` (the caster's own).
     bool SphereCast(Vec3 origin, float radius, Vec3 direction, float maxDistance,
-                    uint32_t layerMask, RaycastHit& hit);
+                    uint32_t layerMask, RaycastHit& hit, const Collider* ignored = nullptr);
 
     void FixedStep(float dt) override;
 
