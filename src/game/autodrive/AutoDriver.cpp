@@ -264,7 +264,13 @@ void AutoDriver::LateUpdate() {
     const Hold hold = HoldAhead(*truck, forwardMps);
     const float holdKmh =
         std::sqrt(2.0f * deceleration * std::max(hold.distance, 0.0f)) * kMpsToKmh;
+    const AutoDriveWait waited = waitingFor;
     waitingFor = holdKmh < targetKmh ? hold.reason : AutoDriveWait::nothing;
+    if (waitingFor != waited && waitingFor != AutoDriveWait::nothing) {
+        platform::Log::Info("autodrive: slowing for ",
+                            waitingFor == AutoDriveWait::redLight ? "a red light" : "a car ahead",
+                            " at x ", body.Position().x, " z ", body.Position().z);
+    }
     targetKmh = std::min(targetKmh, holdKmh);
     // Facing well away from the aim point, turn round slowly.
     const platform::Vec2 toAim = aim - position;
