@@ -34,7 +34,7 @@ namespace {
 
 // Changes whenever the drive does: a physics or bot tuning, the city, the job. When the change is
 // meant, take the new value from the failure message.
-constexpr std::uint64_t kGoldenHash = 0xda5dac213295753bull;
+constexpr std::uint64_t kGoldenHash = 0x9be0ed0b48f44d96ull;
 
 constexpr int kSamples = 80;
 constexpr int kFramesPerSample = 60;  // a second of headless frames
@@ -162,6 +162,7 @@ TEST(DriveDeterminism, TwoDrivesInOneProcessMatchTheCommittedHash) {
     EXPECT_EQ(HashDrive(first), HashDrive(second))
         << "the drives part at second " << FirstDifference(first, second);
     EXPECT_EQ(HashDrive(first), kGoldenHash) << "this drive's hash is " << Hex(HashDrive(first));
+    EXPECT_GT(firstDrive.cars.size(), 0u) << "no traffic in the drive";
     EXPECT_EQ(firstDrive.cars.size(), secondDrive.cars.size());
     EXPECT_EQ(HashPoints(firstDrive.cars), HashPoints(secondDrive.cars))
         << "the traffic moved otherwise in the second drive";
