@@ -91,13 +91,48 @@ public:
     std::vector<Collider*> found;
 };
 
+// Whether `object`'s bounds lie wholly inside the box `volume`: then every part of it overlaps
+// the volume, which a streaming area hundreds of metres wide can tell a car inside it without
+// Bullet's contact test.
+bool BoxEncloses(const btCollisionObject& volume, const btCollisionObject& object) {
+    const btCollisionShape* shape = volume.getCollisionShape();
+    if (shape->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
+    const btVector3 half = static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin();
+    btVector3 low, high;
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+    const btTransform toVolume = volume.getWorldTransform().inverse();
+    for (int corner = 0; corner < 8; ++corner) {
+        const btVector3 point =
+            toVolume(btVector3(corner & 1 ? high.x() : low.x(), corner & 2 ? high.y() : low.y(),
+                               corner & 4 ? high.z() : low.z()));
+        if (point.absolute().x() > half.x() || point.absolute().y() > half.y() ||
+            point.absolute().z() > half.z()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Each collider `object` stands for: the parts of a body's compound, or the object's own.
+void AddAllParts(const btCollisionObject& object, std::vector<Collider*>& found) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const int parts =
+        shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 0;
+    if (parts == 0) {
+        if (Collider* c = ColliderOf(&object, -1)) found.push_back(c);
+    }
+    for (int part = 0; part < parts; ++part) {
+        if (Collider* c = ColliderOf(&object, part)) found.push_back(c);
+    }
+}
+
 }  // namespace
 
 void TriggerTracker::AddVolume(Collider& volume) {
     if (volume.AttachedRigidBody()) {
         carried_.emplace_back(&volume);
     } else if (volume.followsTransform) {
-        roaming_.emplace_back(&volume);
+        roaming_.push_back({Ref<Collider>(&volume)});
     }
 }
 
@@ -110,7 +145,8 @@ bool TriggerTracker::Holds(const Overlap& overlap) const {
 
 void TriggerTracker::Forget(Collider& collider) {
     std::erase_if(carried_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
-    std::erase_if(roaming_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
+    std::erase_if(roaming_,
+                  [&](const Roaming& r) { return !r.volume || r.volume.Get() == &collider; });
     std::erase_if(movers_, [&](const Ref<Collider>& m) { return !m || m.Get() == &collider; });
     const uint64_t id = collider.Id();
     std::vector<Overlap> ended;
@@ -128,7 +164,9 @@ void TriggerTracker::Collect(btCollisionWorld& world, Collider& volume,
                              const btCollisionObject* other, RigidBody* carrier,
                              std::vector<Overlap>& now) const {
     OverlapCollector collector(*volume.StandaloneObject());
-    if (other) {
+    if (other && BoxEncloses(*volume.StandaloneObject(), *other)) {
+        AddAllParts(*other, collector.found);
+    } else if (other) {
         world.contactPairTest(volume.StandaloneObject(), const_cast<btCollisionObject*>(other),
                               collector);
     } else {
@@ -166,11 +204,19 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
             moving.push_back(mover->StandaloneObject());
     }
     // Roaming volumes take their new place before anything looks for them, then look for the
-    // fixed volumes around them as a body would.
-    for (const auto& ref : roaming_) {
-        if (Collider* volume = ref.Get(); volume && volume->StandaloneObject()) {
-            volume->SyncStandalonePose();
+    // fixed volumes around them as a body would. One that stands where it was last looked for
+    // keeps the fixed volumes it met (one that joins meanwhile is met at its next move): a zone
+    // hundreds of metres wide meets thousands.
+    for (Roaming& roaming : roaming_) {
+        Collider* volume = roaming.volume.Get();
+        if (!volume || !volume->StandaloneObject()) continue;
+        if (volume->SyncStandalonePose() || !roaming.tested) {
+            roaming.tested = true;
             moving.push_back(volume->StandaloneObject());
+            continue;
+        }
+        for (const Overlap& overlap : overlaps_) {
+            if (overlap.otherId == volume->Id()) now.push_back(overlap);
         }
     }
     for (const btCollisionObject* object : moving) {
