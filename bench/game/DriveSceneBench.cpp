@@ -14,6 +14,7 @@
 #include "game/autodrive/TrafficSwitch.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
+#include "game/driving/GameController.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
 #include "platform/core/Runtime.h"
@@ -58,9 +59,20 @@ struct HeadlessRun {
     platform::Runtime runtime{platform::RuntimeOptions{LONGHAUL_SOURCE_DIR "/content"}};
 };
 
-void Measure(benchmark::State& state, HeadlessRun& run) {
+// With `withoutTraffic`, each driving scene the demo opens again loses its traffic too, outside
+// the timing.
+void Measure(benchmark::State& state, HeadlessRun& run, bool withoutTraffic = false) {
     const double start = run.runtime.Clock().gameTime;
-    for (auto _ : state) run.Frames(kFramesPerIteration);
+    const GameController* scene = GameController::Instance.Get();
+    for (auto _ : state) {
+        run.Frames(kFramesPerIteration);
+        if (withoutTraffic && GameController::Instance.Get() != scene) {
+            state.PauseTiming();
+            scene = GameController::Instance.Get();
+            TrafficSwitch::SwitchOff(run.runtime);
+            state.ResumeTiming();
+        }
+    }
     state.counters["game_s_per_s"] =
         benchmark::Counter(run.runtime.Clock().gameTime - start, benchmark::Counter::kIsRate);
 }
@@ -82,7 +94,7 @@ void BM_BotDrivingJobWithoutTraffic(benchmark::State& state) {
     if (!run.OpenDrivingScene(SwitchOffTraffic)) {
         return state.SkipWithError("the driving scene did not load");
     }
-    Measure(state, run);
+    Measure(state, run, true);
     state.counters["jobs_paid"] = demo.jobsPaid;
 }
 
@@ -135,7 +147,7 @@ void BM_TruckParkedWithoutTraffic(benchmark::State& state) {
     if (!run.OpenDrivingScene(SwitchOffTraffic)) {
         return state.SkipWithError("the driving scene did not load");
     }
-    Measure(state, run);
+    Measure(state, run, true);
 }
 
 // The drive's reference changes what the bot does (no zone slows it); parked, both runs do the
