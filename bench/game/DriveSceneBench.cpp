@@ -1,17 +1,20 @@
 // Game seconds simulated per real second in the headless driving scene with the bot driving the
-// first job, and how that compares with the same drive without the truck's own systems, the scene
-// standing still and the city alone.
+// first job among the city's traffic, and how that compares with the same drive without the
+// traffic, without the truck's own systems, the scene standing still and the city alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "BenchTimes.h"
 #include "RunWithRatios.h"
 #include "game/autodrive/AutoDriveDemo.h"
+#include "game/autodrive/TrafficSwitch.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
+#include "game/driving/GameController.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
 #include "platform/core/Runtime.h"
@@ -36,13 +39,15 @@ struct HeadlessRun {
     }
     ~HeadlessRun() { UserProfile::ResetForTests(); }
 
-    // The driving scene with the pelkan at its first job, past the moment the route is drawn.
-    bool OpenDrivingScene() {
+    // The driving scene with the pelkan at its first job, past the moment the route is drawn;
+    // `loaded` changes the scene before its first frame.
+    bool OpenDrivingScene(const std::function<void(platform::Runtime&)>& loaded = {}) {
         UserProfile& profile = UserProfile::GetInstance();
         profile.lastSelectedVehicle = VehicleType::pelkan;
         profile.lastMissionId = kJob;
         UserProfile::Save();
         if (!runtime.LoadSceneNow(Constants::SCENE_GAME_PLAY)) return false;
+        if (loaded) loaded(runtime);
         Frames(6 * 60);
         return true;
     }
@@ -54,9 +59,20 @@ struct HeadlessRun {
     platform::Runtime runtime{platform::RuntimeOptions{LONGHAUL_SOURCE_DIR "/content"}};
 };
 
-void Measure(benchmark::State& state, HeadlessRun& run) {
+// With `withoutTraffic`, each driving scene the demo opens again loses its traffic too, outside
+// the timing.
+void Measure(benchmark::State& state, HeadlessRun& run, bool withoutTraffic = false) {
     const double start = run.runtime.Clock().gameTime;
-    for (auto _ : state) run.Frames(kFramesPerIteration);
+    const GameController* scene = GameController::Instance.Get();
+    for (auto _ : state) {
+        run.Frames(kFramesPerIteration);
+        if (withoutTraffic && GameController::Instance.Get() != scene) {
+            state.PauseTiming();
+            scene = GameController::Instance.Get();
+            TrafficSwitch::SwitchOff(run.runtime);
+            state.ResumeTiming();
+        }
+    }
     state.counters["game_s_per_s"] =
         benchmark::Counter(run.runtime.Clock().gameTime - start, benchmark::Counter::kIsRate);
 }
@@ -66,6 +82,19 @@ void BM_BotDrivingJob(benchmark::State& state) {
     AutoDriveDemo& demo = AutoDriveDemo::Create(run.runtime);
     if (!run.OpenDrivingScene()) return state.SkipWithError("the driving scene did not load");
     Measure(state, run);
+    state.counters["jobs_paid"] = demo.jobsPaid;
+}
+
+// The same drive with the traffic taken out before the first frame: the reference for its cost.
+void SwitchOffTraffic(platform::Runtime& runtime) { TrafficSwitch::SwitchOff(runtime); }
+
+void BM_BotDrivingJobWithoutTraffic(benchmark::State& state) {
+    HeadlessRun run;
+    AutoDriveDemo& demo = AutoDriveDemo::Create(run.runtime);
+    if (!run.OpenDrivingScene(SwitchOffTraffic)) {
+        return state.SkipWithError("the driving scene did not load");
+    }
+    Measure(state, run, true);
     state.counters["jobs_paid"] = demo.jobsPaid;
 }
 
@@ -112,6 +141,15 @@ void BM_TruckParked(benchmark::State& state) {
     Measure(state, run);
 }
 
+// Without the bot waiting at lights or behind cars both runs do the same: the traffic's own cost.
+void BM_TruckParkedWithoutTraffic(benchmark::State& state) {
+    HeadlessRun run;
+    if (!run.OpenDrivingScene(SwitchOffTraffic)) {
+        return state.SkipWithError("the driving scene did not load");
+    }
+    Measure(state, run, true);
+}
+
 // The drive's reference changes what the bot does (no zone slows it); parked, both runs do the
 // same, so this pair shows the systems' own cost.
 void BM_TruckParkedWithoutTruckSystems(benchmark::State& state) {
@@ -131,11 +169,13 @@ void BM_CityAlone(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BotDrivingJob)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BotDrivingJobWithoutTraffic)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotDrivingJobUnmergedScenery)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BotDrivingJobWithoutTruckSystems)
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TruckParked)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TruckParkedWithoutTraffic)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TruckParkedWithoutTruckSystems)
     ->Iterations(kIterations)
     ->Unit(benchmark::kMillisecond);
@@ -151,8 +191,8 @@ void PrintSummary(const bench::BenchTimes& times) {
     std::printf("  bot driving %s: %.1f game s per real s (%.3f ms a frame)\n", kJob,
                 gameSecondsPerIteration / *driving, *driving / kFramesPerIteration * 1e3);
     for (const char* reference :
-         {"BM_BotDrivingJobUnmergedScenery", "BM_BotDrivingJobWithoutTruckSystems",
-          "BM_TruckParked", "BM_CityAlone"}) {
+         {"BM_BotDrivingJobWithoutTraffic", "BM_BotDrivingJobUnmergedScenery",
+          "BM_BotDrivingJobWithoutTruckSystems", "BM_TruckParked", "BM_CityAlone"}) {
         const std::optional<double> other = times.Seconds(reference, bench::Clock::Real);
         const std::optional<double> ratio =
             times.Ratio("BM_BotDrivingJob", reference, bench::Clock::Real);
@@ -166,6 +206,9 @@ void PrintSummary(const bench::BenchTimes& times) {
     if (parked) {
         std::printf("  parked with the truck's systems / without them = %.2f\n", *parked);
     }
+    const std::optional<double> traffic =
+        times.Ratio("BM_TruckParked", "BM_TruckParkedWithoutTraffic", bench::Clock::Real);
+    if (traffic) std::printf("  parked with the traffic / without it = %.2f\n", *traffic);
 }
 
 }  // namespace

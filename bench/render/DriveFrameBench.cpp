@@ -1,8 +1,8 @@
 // Frame time of the driving scene in a real window at 1280x720: the player's truck parked on its
-// first job in the chase view, per quality level, against the same frames drawn with the
-// renderer's speed-ups switched off; and the city's load time from `scene GameScene` to its
-// first drawn frame. Run it under xvfb-run (see the README's Benchmarks section); quality levels
-// given as arguments limit it to those.
+// first job in the chase view among the traffic, per quality level, against the same frames drawn
+// with the renderer's speed-ups switched off and without the city's traffic; and the city's load
+// time from `scene GameScene` to its first drawn frame. Run it under xvfb-run (see the README's
+// Benchmarks section); quality levels given as arguments limit it to those.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
             levels.push_back(level);
         }
     }
+    std::vector<Sample> withTraffic;
     for (int level : levels) {
         platform::QualitySettings::SetQualityLevel(level);
         renderer.options = shipped;
@@ -150,6 +151,17 @@ int main(int argc, char** argv) {
         Print("reference", level, reference);
         std::printf("  level %d reference / shipped frame time = %.2f\n", level,
                     reference.medianMs / fast.medianMs);
+        withTraffic.push_back(fast);
+    }
+    // The same frames with the cars and path vehicles gone and the lights still.
+    if (!bench.Run("call TrafficSwitch.SwitchOff()")) return 1;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        platform::QualitySettings::SetQualityLevel(levels[i]);
+        const Sample empty = bench.Frames();
+        Print("no traffic", levels[i], empty);
+        std::printf("  level %d with / without traffic: frame time %.2f, draw calls %.2f\n",
+                    levels[i], withTraffic[i].medianMs / empty.medianMs,
+                    withTraffic[i].drawCalls / std::max(empty.drawCalls, 1.0));
     }
     return 0;
 }

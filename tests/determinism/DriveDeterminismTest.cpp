@@ -1,7 +1,7 @@
 // The same bot drive moves the truck the same way to the last bit: 80 s of the demo (the first job,
-// start to delivery) in the real driving scene from a fixed profile, sampled each second and
-// hashed, against the hash committed here, twice in this process and once in the game binary
-// through a script.
+// start to delivery) in the real driving scene with its traffic from a fixed profile, sampled each
+// second and hashed, against the hash committed here, twice in this process and once in the game
+// binary through a script; the traffic's cars move the same way in both drives in this process.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -15,6 +15,7 @@
 
 #include "DriveSample.h"
 #include "game/autodrive/AutoDriveDemo.h"
+#include "game/autodrive/TrafficCensus.h"
 #include "game/core/Constants.h"
 #include "game/core/UserProfile.h"
 #include "game/drive/DriveState.h"
@@ -22,6 +23,7 @@
 #include "game/ui/GameRuntime.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/Json.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/settings/MemorySettingsStore.h"
@@ -32,7 +34,7 @@ namespace {
 
 // Changes whenever the drive does: a physics or bot tuning, the city, the job. When the change is
 // meant, take the new value from the failure message.
-constexpr std::uint64_t kGoldenHash = 0xda5dac213295753bull;
+constexpr std::uint64_t kGoldenHash = 0x9be0ed0b48f44d96ull;
 
 constexpr int kSamples = 80;
 constexpr int kFramesPerSample = 60;  // a second of headless frames
@@ -45,8 +47,22 @@ std::string Hex(std::uint64_t hash) {
     return text;
 }
 
+struct Drive {
+    std::vector<DriveSample> samples;
+    std::vector<platform::Vec3> cars;  // every traffic car's position, each second
+};
+
+void AddCarPositions(const platform::Runtime& runtime, std::vector<platform::Vec3>& positions) {
+    const int npc = platform::Layers::NameToLayer("NPC");
+    runtime.ForEachLiveObject([&](platform::SceneObject& object) {
+        if (object.ActiveInHierarchy() && game::IsTrafficCar(object, npc)) {
+            positions.push_back(object.transform.Position());
+        }
+    });
+}
+
 // The game's own start-up, as the binary does it for `--headless --demo`.
-std::vector<DriveSample> DriveHere() {
+Drive DriveHere() {
     platform::MemorySettingsStore store;
     platform::Runtime runtime{platform::RuntimeOptions{LONGHAUL_SOURCE_DIR "/content"}};
     game::GameRuntime::Prepare(runtime, store);
@@ -64,17 +80,18 @@ std::vector<DriveSample> DriveHere() {
     game::GameBoot::EnsureWholeRunObjects(runtime);
     if (!runtime.LoadSceneNow(game::Constants::SCENE_GAME_PLAY)) return {};
 
-    std::vector<DriveSample> samples;
+    Drive drive;
     for (int second = 0; second < kSamples; ++second) {
         for (int frame = 0; frame < kFramesPerSample; ++frame) backend.RunFrame();
         const platform::SceneObject* truck = runtime.FindByPath(kTruck);
         const auto* vehicle = truck ? truck->GetComponent<platform::VehicleController>() : nullptr;
-        if (!vehicle) return samples;
-        samples.push_back({truck->transform.Position(), truck->transform.EulerAngles(),
-                           vehicle->speed, game::UserProfile::GetInstance().availableCache});
+        if (!vehicle) return drive;
+        drive.samples.push_back({truck->transform.Position(), truck->transform.EulerAngles(),
+                                 vehicle->speed, game::UserProfile::GetInstance().availableCache});
+        AddCarPositions(runtime, drive.cars);
     }
     game::UserProfile::ResetForTests();
-    return samples;
+    return drive;
 }
 
 // The same drive as a console script, read back from what `get` prints.
@@ -131,8 +148,10 @@ int FirstDifference(const std::vector<DriveSample>& a, const std::vector<DriveSa
 }
 
 TEST(DriveDeterminism, TwoDrivesInOneProcessMatchTheCommittedHash) {
-    const std::vector<DriveSample> first = DriveHere();
-    const std::vector<DriveSample> second = DriveHere();
+    const Drive firstDrive = DriveHere();
+    const Drive secondDrive = DriveHere();
+    const std::vector<DriveSample>& first = firstDrive.samples;
+    const std::vector<DriveSample>& second = secondDrive.samples;
     ASSERT_EQ(first.size(), static_cast<std::size_t>(kSamples));
     // A parked truck would pin nothing; the job's road comes back near where it starts.
     float driven = 0;
@@ -143,6 +162,10 @@ TEST(DriveDeterminism, TwoDrivesInOneProcessMatchTheCommittedHash) {
     EXPECT_EQ(HashDrive(first), HashDrive(second))
         << "the drives part at second " << FirstDifference(first, second);
     EXPECT_EQ(HashDrive(first), kGoldenHash) << "this drive's hash is " << Hex(HashDrive(first));
+    EXPECT_GT(firstDrive.cars.size(), 0u) << "no traffic in the drive";
+    EXPECT_EQ(firstDrive.cars.size(), secondDrive.cars.size());
+    EXPECT_EQ(HashPoints(firstDrive.cars), HashPoints(secondDrive.cars))
+        << "the traffic moved otherwise in the second drive";
 }
 
 TEST(DriveDeterminism, TheGameBinaryDrivesTheSame) {

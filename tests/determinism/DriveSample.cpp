@@ -30,4 +30,12 @@ std::uint64_t HashDrive(const std::vector<DriveSample>& samples) {
     return hash;
 }
 
+std::uint64_t HashPoints(std::span<const platform::Vec3> points) {
+    std::uint64_t hash = kOffsetBasis;
+    for (const platform::Vec3& p : points) {
+        for (float f : {p.x, p.y, p.z}) Mix(hash, std::bit_cast<std::uint32_t>(f));
+    }
+    return hash;
+}
+
 }  // namespace longhaul_test

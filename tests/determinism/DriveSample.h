@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -18,5 +19,7 @@ struct DriveSample {
 
 // FNV-1a over the bit patterns, so a difference in the last bit of a float shows.
 std::uint64_t HashDrive(const std::vector<DriveSample>& samples);
+// The same over points, for where the traffic's cars were.
+std::uint64_t HashPoints(std::span<const platform::Vec3> points);
 
 }  // namespace longhaul_test

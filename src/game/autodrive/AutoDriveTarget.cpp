@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "AutoDriveVolume.h"
 #include "game/core/Constants.h"
 #include "game/driving/GameController.h"
 #include "game/missions/CheckPointController.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
-#include "platform/physics/BoxCollider.h"
 
 namespace game {
 namespace {
@@ -27,35 +27,9 @@ float FlatDistance(platform::Vec3 a, platform::Vec3 b) {
     return glm::distance(GroundPoint(a), GroundPoint(b));
 }
 
-// A trigger volume seen from above: a rectangle with its half sizes along its own axes.
-struct Footprint {
-    platform::Vec3 centre{0.0f};
-    platform::Vec2 across{1, 0};
-    platform::Vec2 along{0, 1};
-    platform::Vec2 half{kAutoDriveArrivalRadius + kVolumeMargin};
-};
-
-// The first trigger box; a volume of another shape counts as the plain arrival circle's square.
-Footprint FootprintOf(const platform::SceneObject& owner) {
-    for (const platform::BoxCollider* volume : owner.GetComponents<platform::BoxCollider>()) {
-        if (!volume->isTrigger) continue;
-        const platform::Transform& transform = volume->GetTransform();
-        const platform::Vec3 extent = glm::abs(volume->size * transform.LossyScale());
-        const platform::Vec2 across = GroundPoint(transform.Right());
-        const platform::Vec2 along = GroundPoint(transform.Forward());
-        if (glm::length(across) < 1e-3f || glm::length(along) < 1e-3f) break;
-        return {transform.TransformPoint(volume->center), glm::normalize(across),
-                glm::normalize(along), 0.5f * platform::Vec2{extent.x, extent.z}};
-    }
-    return {.centre = owner.transform.Position()};
-}
-
-// The room left round `p` inside the footprint, less the margin; negative outside it.
-float RoomAround(const Footprint& volume, platform::Vec3 p) {
-    const platform::Vec2 offset = GroundPoint(p) - GroundPoint(volume.centre);
-    return std::min(volume.half.x - std::abs(glm::dot(offset, volume.across)),
-                    volume.half.y - std::abs(glm::dot(offset, volume.along))) -
-           kVolumeMargin;
+// The room left round `p` inside the volume, less the margin; negative outside it.
+float RoomAround(const AutoDriveVolume& volume, platform::Vec3 p) {
+    return volume.RoomAround(p) - kVolumeMargin;
 }
 
 std::vector<CheckPointController*> ActiveCheckPoints(const platform::Runtime& runtime) {
@@ -74,7 +48,7 @@ platform::Vec3 RouteEndOf(const CheckPointController& checkPoint) {
     if (const Waypoint* waypoint = checkPoint.waypoint.Get()) {
         return waypoint->GetTransform().Position();
     }
-    return FootprintOf(checkPoint.Owner()).centre;
+    return AutoDriveVolume::Of(checkPoint.Owner()).centre;
 }
 
 // The point of segment a-b nearest to p, on the ground plane.
@@ -127,7 +101,7 @@ AutoDriveTarget TargetInVolume(std::span<const platform::Vec3> route,
     if (!volumeOwner || route.size() < 2) {
         return {.route = {route.begin(), route.end()}, .point = route.back()};
     }
-    const Footprint volume = FootprintOf(*volumeOwner);
+    const AutoDriveVolume volume = AutoDriveVolume::Of(*volumeOwner);
     // The last leg that comes into the volume, or the one passing closest to it: the bot turns
     // off there instead of driving on to the road point beyond and back.
     std::vector<platform::Vec3> nearest(route.size() - 1);

@@ -1,15 +1,21 @@
 // Pure-pursuit steering on the truck's heading and a speed plan from the posted limit, the
-// corners and the stop ahead, written into the player's control values every frame.
+// corners, red lights, cars and the stop ahead, written into the player's control values every
+// frame.
 #include "AutoDriver.h"
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "AutoDriveObstacle.h"
 #include "game/drive/DriveState.h"
+#include "platform/core/Layers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 #include "platform/vehicle/VehicleGearbox.h"
@@ -29,6 +35,17 @@ constexpr float kCoastBand = 2.0f;
 constexpr float kSearchBack = 1.0f;
 constexpr float kSearchAhead = 20.0f;
 constexpr float kFallbackWheelbase = 4.0f;
+constexpr float kFallbackFront = 3.0f;
+// The way ahead is looked along this high above the wheels' centres: through a car's body.
+constexpr float kSweepAboveWheels = 0.6f;
+// Metres looked ahead for cars beyond the braking distance and the gap, so a standing car is
+// seen in time at a crawl too.
+constexpr float kSweepBeyondBraking = 15.0f;
+// How far past the truck's front a red light's stop line is looked for along the path.
+constexpr float kStopLineSearch = 80.0f;
+// A red light comes on after yellow: closer to its line than a firm stop at this deceleration
+// (m/s^2) needs, the truck clears the junction instead of stopping in it.
+constexpr float kFirmDeceleration = 3.5f;
 
 using platform::GroundPoint;
 using platform::kMpsToKmh;
@@ -67,6 +84,44 @@ float Wheelbase(const platform::VehicleController& truck) {
     return base > 0.5f ? base : kFallbackWheelbase;
 }
 
+// How far the truck's solid boxes reach ahead of its origin.
+float FrontReach(const platform::VehicleController& truck) {
+    const platform::Transform& body = truck.GetTransform();
+    float reach = 0;
+    for (const platform::BoxCollider* box :
+         truck.Owner().GetComponentsInChildren<platform::BoxCollider>()) {
+        if (box->isTrigger) continue;
+        const platform::Transform& transform = box->GetTransform();
+        for (int corner = 0; corner < 8; ++corner) {
+            const platform::Vec3 sign{corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f,
+                                      corner & 4 ? 0.5f : -0.5f};
+            const platform::Vec3 point = transform.TransformPoint(box->center + sign * box->size);
+            reach = std::max(reach, glm::dot(point - body.Position(), body.Forward()));
+        }
+    }
+    return reach > 0.0f ? reach : kFallbackFront;
+}
+
+// Height of the wheels' centres over the truck's origin, along its up.
+float WheelCentreHeight(const platform::VehicleController& truck) {
+    const platform::Transform& body = truck.GetTransform();
+    float height = 0;
+    int count = 0;
+    for (const platform::VehicleWheel& wheel : truck.wheels) {
+        if (const platform::WheelCollider* collider = wheel.collider.Get()) {
+            height += glm::dot(collider->GetTransform().Position() - body.Position(), body.Up());
+            ++count;
+        }
+    }
+    return count ? height / static_cast<float>(count) : 0.0f;
+}
+
+// The cars, path vehicles and a light group's barriers across a lane.
+std::uint32_t TrafficMask() {
+    return platform::Layers::Mask(platform::Layers::NameToLayer("NPC")) |
+           platform::Layers::Mask(platform::Layers::NameToLayer("TrafficBarrier"));
+}
+
 }  // namespace
 
 float AutoDriver::overSpeed = 0.0f;
@@ -81,6 +136,7 @@ void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platf
     target = stop;
     targetRadius = radius;
     failure.clear();
+    waitingFor = AutoDriveWait::nothing;
     std::vector<platform::Vec3> points(route.begin(), route.end());
     points.push_back(stop);
     path_ = AutoDrivePath(points, minLookahead);
@@ -88,6 +144,10 @@ void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platf
     if (!truck) return Fail("no truck to drive");
     if (route.empty()) return Fail("no route to follow");
     wheelbase_ = Wheelbase(*truck);
+    front_ = FrontReach(*truck);
+    sweepLift_ = WheelCentreHeight(*truck) + kSweepAboveWheels;
+    trafficMask_ = TrafficMask();
+    if (const platform::Runtime* runtime = platform::Runtime::Current()) lights_.Find(*runtime);
     // The truck may stand anywhere along the route, not only at its start.
     progress_ = path_.Project(GroundPoint(truck->GetTransform().Position()), 0.0f, path_.Length());
 }
@@ -95,6 +155,7 @@ void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platf
 void AutoDriver::Release() {
     if (state != AutoDriveState::idle) HandBack();
     state = AutoDriveState::idle;
+    waitingFor = AutoDriveWait::nothing;
 }
 
 void AutoDriver::OnDisable() {
@@ -135,6 +196,38 @@ AutoDriver::Pedals AutoDriver::PressPedals(float forwardKmh, float targetKmh) co
     return {};
 }
 
+AutoDriver::Hold AutoDriver::HoldAhead(const platform::VehicleController& truck,
+                                       float forwardMps) const {
+    Hold hold{INFINITY, AutoDriveWait::nothing};
+    const platform::Transform& body = truck.GetTransform();
+    const float front = progress_ + front_;
+    if (const auto stopLine = lights_.RedStopLine(body.Position(), body.Forward())) {
+        const float toLine =
+            path_.Project(GroundPoint(*stopLine), progress_, front + kStopLineSearch) - front;
+        if (toLine > forwardMps * forwardMps / (2.0f * kFirmDeceleration)) {
+            hold = {toLine - kStopMargin, AutoDriveWait::redLight};
+        }
+    }
+    platform::PhysicsWorld* world = platform::PhysicsWorld::Current();
+    if (!world || !trafficMask_) return hold;
+    const platform::Vec3 forward = body.Forward();
+    const float run = glm::length(GroundPoint(forward));
+    const float slope = run > 1e-3f ? forward.y / run : 0.0f;
+    // From inside the truck's nose, which the mask leaves out, so a car right at the bumper counts.
+    const float from = front - laneClearance;
+    const AutoDriveSweep sweep{
+        .from = from,
+        .range = forwardMps * forwardMps / (2.0f * deceleration) + carGap + kSweepBeyondBraking +
+                 laneClearance,
+        .startHeight = (body.Position() + body.Up() * sweepLift_).y + slope * (from - progress_),
+        .slope = slope,
+        .radius = laneClearance,
+        .layerMask = trafficMask_};
+    const float toCar = ObstacleAlongPath(*world, path_, sweep) - front - carGap;
+    if (toCar < hold.distance) hold = {toCar, AutoDriveWait::carAhead};
+    return hold;
+}
+
 void AutoDriver::LateUpdate() {
     if (state == AutoDriveState::arrived) return SetControls(0, 0, 0, 1);
     if (state != AutoDriveState::driving) return;
@@ -168,6 +261,17 @@ void AutoDriver::LateUpdate() {
         std::min(limit, std::sqrt(2.0f * deceleration * std::max(remaining - kStopMargin, 0.0f)));
     float targetKmh = limit * kMpsToKmh;
     if (toTarget > 0.5f * targetRadius) targetKmh = std::max(targetKmh, kCreepSpeed);
+    const Hold hold = HoldAhead(*truck, forwardMps);
+    const float holdKmh =
+        std::sqrt(2.0f * deceleration * std::max(hold.distance, 0.0f)) * kMpsToKmh;
+    const AutoDriveWait waited = waitingFor;
+    waitingFor = holdKmh < targetKmh ? hold.reason : AutoDriveWait::nothing;
+    if (waitingFor != waited && waitingFor != AutoDriveWait::nothing) {
+        platform::Log::Info("autodrive: slowing for ",
+                            waitingFor == AutoDriveWait::redLight ? "a red light" : "a car ahead",
+                            " at x ", body.Position().x, " z ", body.Position().z);
+    }
+    targetKmh = std::min(targetKmh, holdKmh);
     // Facing well away from the aim point, turn round slowly.
     const platform::Vec2 toAim = aim - position;
     if (glm::dot(toAim, GroundPoint(body.Forward())) <
@@ -194,6 +298,9 @@ LONGHAUL_REGISTER_TYPE(AutoDriver) {
         .Field("targetRadius", &AutoDriver::targetRadius)
         .Field("state", &AutoDriver::state)
         .Field("failure", &AutoDriver::failure)
+        .Field("waitingFor", &AutoDriver::waitingFor)
+        .Field("carGap", &AutoDriver::carGap)
+        .Field("laneClearance", &AutoDriver::laneClearance)
         .Operation("IsDriving", &AutoDriver::IsDriving)
         .Operation("HasArrived", &AutoDriver::HasArrived)
         .Operation("HasFailed", &AutoDriver::HasFailed)

@@ -1,10 +1,13 @@
 // The driving bot: takes the player's truck along a route with the player's own pedals and wheel
-// values, slowing for corners, and stops it inside a target circle.
+// values, slowing for corners, waiting at red lights and behind cars, and stops it inside a target
+// circle.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
+#include "AutoDriveLights.h"
 #include "AutoDrivePath.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
@@ -14,6 +17,8 @@
 namespace game {
 
 enum class AutoDriveState { idle = 0, driving = 1, arrived = 2, failed = 3 };
+// What the bot is slowing or standing for, besides the road itself.
+enum class AutoDriveWait { nothing = 0, redLight = 1, carAhead = 2 };
 
 class AutoDriver : public platform::Behaviour {
 public:
@@ -30,6 +35,8 @@ public:
     float throttleGain = 0.15f;        // pedal per km/h below the target speed
     float brakeGain = 0.1f;            // pedal per km/h above it
     float arrivalSpeed = 1;            // km/h: slower than this inside the circle is a stop
+    float carGap = 4;                  // m left to a car ahead when standing behind it
+    float laneClearance = 1.1f;        // m each side of the path that must be free of cars
 
     // ---- the job (read by the console)
     platform::Ref<platform::VehicleController> vehicle;
@@ -37,6 +44,7 @@ public:
     float targetRadius = 6;
     AutoDriveState state = AutoDriveState::idle;
     std::string failure;
+    AutoDriveWait waitingFor = AutoDriveWait::nothing;
 
     // Drives `truck` along `route` (in driving order) to the circle round `stop`, which ends the
     // route. Fails at once without a truck or a route.
@@ -68,10 +76,21 @@ private:
     // Pedals for a target speed; at a standstill the handbrake holds instead of the brake pedal,
     // which held there would turn the gearbox to reverse.
     Pedals PressPedals(float forwardKmh, float targetKmh) const;
+    // The metres the truck's front may still roll before a red light's stop line or a car ahead,
+    // and which of them it is; infinity and nothing when the way is clear.
+    struct Hold {
+        float distance;
+        AutoDriveWait reason;
+    };
+    Hold HoldAhead(const platform::VehicleController& truck, float forwardMps) const;
 
     AutoDrivePath path_;
     float progress_ = 0;   // distance along the path of the truck's nearest point
     float wheelbase_ = 0;  // m, from the steered axle to the middle of the others
+    float front_ = 0;      // m from the truck's origin to its front bumper
+    float sweepLift_ = 0;  // m above the truck's origin where the way ahead is looked along
+    std::uint32_t trafficMask_ = 0;
+    AutoDriveLights lights_;
 };
 
 }  // namespace game

@@ -21,8 +21,12 @@ void NPCCreatorFollow::Awake() {
 }
 
 void NPCCreatorFollow::Update() {
-    if (const platform::SceneObject* truck = DriveState::TruckObject())
-        GetTransform().SetPosition(truck->transform.Position());
+    const platform::SceneObject* truck = DriveState::TruckObject();
+    if (!truck) return;
+    // Each move has the volume look for the thousands of fixed volumes it spans again; a lag of
+    // a few metres is nothing to a volume hundreds wide.
+    const platform::Vec3 to = truck->transform.Position();
+    if (glm::distance(to, GetTransform().Position()) > kLag) GetTransform().SetPosition(to);
 }
 
 LONGHAUL_REGISTER_TYPE(NPCCreatorFollow) { type.Base<platform::Behaviour>(); }

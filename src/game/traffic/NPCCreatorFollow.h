@@ -9,6 +9,9 @@ namespace game {
 
 class NPCCreatorFollow : public platform::Behaviour {
 public:
+    // Metres the truck may get from the volume's centre before the volume catches up.
+    static constexpr float kLag = 10;
+
     void Awake() override;
     void Update() override;
 };

@@ -121,16 +121,17 @@ void Collider::DropStandalone() {
     shape_.reset();
 }
 
-void Collider::SyncStandalonePose() {
-    if (!standalone_) return;
+bool Collider::SyncStandalonePose() {
+    if (!standalone_) return false;
     Vec3 position;
     Quat rotation;
     ShapePose(position, rotation);
-    if (position == syncedPosition_ && rotation == syncedRotation_) return;
+    if (position == syncedPosition_ && rotation == syncedRotation_) return false;
     syncedPosition_ = position;
     syncedRotation_ = rotation;
     standalone_->setWorldTransform(ToBt(position, rotation));
     home_->updateSingleAabb(standalone_.get());
+    return true;
 }
 
 LONGHAUL_REGISTER_TYPE(Collider) {

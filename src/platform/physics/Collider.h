@@ -57,8 +57,9 @@ public:
     void MakeStandalone(PhysicsWorld& world);
     void DropStandalone();
     btCollisionObject* StandaloneObject() const { return standalone_.get(); }
-    // Moves a standalone object to the scene pose when the object has moved.
-    void SyncStandalonePose();
+    // Moves a standalone object to the scene pose when the object has moved; false when it
+    // stood where it was.
+    bool SyncStandalonePose();
     void SetPartOf(RigidBody* body) { partOf_ = body; }
     bool IsPartOf(const RigidBody* body) const { return partOf_ == body; }
 

@@ -115,6 +115,19 @@ bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
     return true;
 }
 
+// Each collider `object` stands for: the parts of a body's compound, or the object's own.
+void AddAllParts(const btCollisionObject& object, std::vector<Collider*>& found) {
+    const btCollisionShape* shape = object.getCollisionShape();
+    const int parts =
+        shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 0;
+    if (parts == 0) {
+        if (Collider* c = ColliderOf(&object, -1)) found.push_back(c);
+    }
+    for (int part = 0; part < parts; ++part) {
+        if (Collider* c = ColliderOf(&object, part)) found.push_back(c);
+    }
+}
+
 }  // namespace
 
 void TriggerTracker::AddVolume(Collider& volume) {
@@ -134,7 +147,8 @@ bool TriggerTracker::Holds(const Overlap& overlap) const {
 
 void TriggerTracker::Forget(Collider& collider) {
     std::erase_if(carried_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
-    std::erase_if(roaming_, [&](const Ref<Collider>& v) { return !v || v.Get() == &collider; });
+    std::erase_if(roaming_,
+                  [&](const Roaming& r) { return !r.volume || r.volume.Get() == &collider; });
     std::erase_if(movers_, [&](const Ref<Collider>& m) { return !m || m.Get() == &collider; });
     const uint64_t id = collider.Id();
     std::vector<Overlap> ended;
@@ -152,7 +166,10 @@ void TriggerTracker::Collect(btCollisionWorld& world, Collider& volume,
                              const btCollisionObject* other, RigidBody* carrier,
                              std::vector<Overlap>& now) const {
     OverlapCollector collector(*volume.StandaloneObject());
-    if (other) {
+    // A streaming area hundreds of metres wide holds the cars inside it whole: no contact test.
+    if (other && Encloses(*volume.StandaloneObject(), *other)) {
+        AddAllParts(*other, collector.found);
+    } else if (other) {
         world.contactPairTest(volume.StandaloneObject(), const_cast<btCollisionObject*>(other),
                               collector);
     } else {
@@ -190,20 +207,29 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
             moving.push_back(mover->StandaloneObject());
     }
     // Roaming volumes take their new place before anything looks for them.
-    for (const auto& ref : roaming_) {
-        if (Collider* volume = ref.Get(); volume && volume->StandaloneObject())
-            volume->SyncStandalonePose();
+    for (Roaming& roaming : roaming_) {
+        if (Collider* volume = roaming.volume.Get(); volume && volume->StandaloneObject())
+            roaming.moved = volume->SyncStandalonePose();
     }
     for (const btCollisionObject* object : moving) {
         for (Collider* volume : FixedVolumesAround(fixedVolumes, *object))
             Collect(world, *volume, object, nullptr, now);
     }
     // Then each looks for the fixed volumes around it as a body would; the many that lie well
-    // inside a wide one need no contact test.
-    for (const auto& ref : roaming_) {
-        Collider* roamer = ref.Get();
+    // inside a wide one need no contact test. One that stands where it was last looked for
+    // keeps the fixed volumes it met (one that joins meanwhile is met at its next move): a zone
+    // hundreds of metres wide meets thousands.
+    for (Roaming& roaming : roaming_) {
+        Collider* roamer = roaming.volume.Get();
         const btCollisionObject* object = roamer ? roamer->StandaloneObject() : nullptr;
         if (!object) continue;
+        if (!roaming.moved && roaming.tested) {
+            for (const Overlap& overlap : overlaps_) {
+                if (overlap.otherId == roamer->Id()) now.push_back(overlap);
+            }
+            continue;
+        }
+        roaming.tested = true;
         for (Collider* volume : FixedVolumesAround(fixedVolumes, *object)) {
             if (volume == roamer || volume->followsTransform) continue;
             if (Encloses(*object, *volume->StandaloneObject())) {

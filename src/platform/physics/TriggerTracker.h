@@ -44,7 +44,12 @@ private:
     // transform. The others stand still like scenery: moving one takes switching it off and
     // on, a body to carry it, or followsTransform.
     std::vector<Ref<Collider>> carried_;
-    std::vector<Ref<Collider>> roaming_;
+    struct Roaming {
+        Ref<Collider> volume;
+        bool tested = false;  // whether its fixed volumes have been looked for yet
+        bool moved = false;   // since the last step
+    };
+    std::vector<Roaming> roaming_;
     std::vector<Ref<Collider>> movers_;
     std::vector<Overlap> overlaps_;  // sorted by volume id, then other id
 };

@@ -171,6 +171,21 @@ TEST_F(Triggers, ARoamingVolumeMeetsFixedVolumesAndWhatItLeavesBehind) {
     EXPECT_EQ(ballLog_, (Log{"+Roamer", "-Roamer"}));
 }
 
+// Standing still, a roaming volume keeps what it is in without looking again; placed over a
+// fixed volume it meets it at once though it never moved; moved off, it leaves.
+TEST_F(Triggers, ARoamingVolumeStandingStillStaysInItsFixedVolumes) {
+    SceneObject& zone = Box("Roamer", {0, 1, 0}, {6, 6, 6}, true);
+    zone.GetComponent<BoxCollider>()->followsTransform = true;
+    zone.AddComponent<TriggerLog>(partLog_);
+    Frames(30);
+    EXPECT_EQ(zoneLog_, (Log{"+Roamer"}));
+    EXPECT_EQ(partLog_, (Log{"+Zone"}));
+    zone.transform.SetPosition({20, 1, 0});
+    Frames(2);
+    EXPECT_EQ(zoneLog_, (Log{"+Roamer", "-Roamer"}));
+    EXPECT_EQ(partLog_, (Log{"+Zone", "-Zone"}));
+}
+
 // Without the flag such a volume stands where it joined the world, like any fixed one.
 TEST_F(Triggers, AFixedVolumeMovedWithoutTheFlagMeetsNoOtherVolume) {
     SceneObject& zone = Box("Other", {-12, 1, 0}, {6, 6, 6}, true);
