@@ -110,17 +110,15 @@ GlRenderer::GlRenderer() {
                                          GlShaderSources::DepthFragment());
     sky_ = std::make_unique<GlProgram>("sky", GlShaderSources::SkyVertex(),
                                        GlShaderSources::SkyFragment());
-    screen_ = std::make_unique<GlProgram>("screen", GlShaderSources::ScreenVertex(),
-                                          GlShaderSources::ScreenFragment());
+    quads_ = std::make_unique<GlScreenQuads>();
     SurfaceFeatures everything{2, true, true, true, true, 1};
     valid_ = surfaces_.Get(everything) && surfaces_.Get({}) && decal_->Valid() && depth_->Valid() &&
-             sky_->Valid() && screen_->Valid();
+             sky_->Valid() && quads_->Valid();
     textures_ = std::make_unique<GlTextureCache>();
-    quads_ = std::make_unique<GlScreenQuads>();
     lineGeometry_ = std::make_unique<GlGeometry>();
     font_ = std::make_unique<FontAtlas>();
     worldText_ = std::make_unique<GlWorldText>(*font_);
-    ui_ = std::make_unique<UiPainter>(*this, *screen_, *quads_, *font_);
+    ui_ = std::make_unique<UiPainter>(*this, *quads_, *font_);
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     Graphics::SetBackend(this);
@@ -229,8 +227,7 @@ void GlRenderer::Render(int width, int height, GLuint framebuffer) {
         Vec2 w(static_cast<float>(width), static_cast<float>(height));
         quads_->Add({Vec2(0, 0), Vec2(0, w.y), w, Vec2(w.x, 0)},
                     {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}, Color{});
-        stats_.drawCalls +=
-            quads_->Flush(*screen_, scaledView_->ColorTexture(), ScreenMode::Texture, w);
+        stats_.drawCalls += quads_->Flush(scaledView_->ColorTexture(), ScreenMode::Texture, w);
     }
     stats_.drawCalls += ui_->Draw(width, height);
     lastFramebuffer_ = framebuffer;
@@ -729,9 +726,8 @@ void GlRenderer::DrawFlares(View& view) {
                      centre + Vec2(r, -r)},
                     {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}, c);
         bool textured = !f->texture.empty();
-        stats_.drawCalls +=
-            quads_->Flush(*screen_, textured ? TextureFor(f->texture) : textures_->White(),
-                          textured ? ScreenMode::Texture : ScreenMode::Glow, size);
+        stats_.drawCalls += quads_->Flush(textured ? TextureFor(f->texture) : textures_->White(),
+                                          textured ? ScreenMode::Texture : ScreenMode::Glow, size);
     }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
