@@ -28,6 +28,8 @@ namespace {
 constexpr int kMaxDirectional = 4;
 constexpr int kMaxPoint = 8;
 constexpr uint64_t kMeshKeepFrames = 600;
+// The rasteriser threads get the near batches to draw while the far ones are recorded.
+constexpr int kBatchesPerFlush = 32;
 // Heights of the view direction (sine of the elevation) up to where the sky is fog colour, and
 // from where it is all sky: about 2 and 9 degrees, the skyline of what lies past the fog.
 const Vec2 kSkyFogBand{0.03f, 0.15f};
@@ -314,6 +316,9 @@ void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int h
     }
     DrawFlares(view);
     glDisable(GL_SCISSOR_TEST);
+    // A software rasteriser starts on the recorded draws only at a flush: the camera's
+    // picture is drawn by its threads while this one records the next camera.
+    glFlush();
     if (camera.onPostRender) camera.onPostRender(camera);
 }
 
@@ -526,9 +531,11 @@ void GlRenderer::DrawOpaque(View& view) {
     // Near first: hidden surfaces behind then fail the depth test before any shading.
     std::sort(visible.begin(), visible.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    int drawn = 0;
     for (const auto& [distance, b] : visible) {
         BindSurface(view, b->material, b->receiveShadows, nullptr);
         DrawBatch(*b);
+        if (++drawn % kBatchesPerFlush == 0) glFlush();
     }
     std::vector<DrawRef> refs;
     for (const RendererEntry* entry : apart_) {
