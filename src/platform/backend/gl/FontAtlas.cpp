@@ -12,6 +12,9 @@ namespace platform {
 namespace {
 
 constexpr int kAtlasSize = 1024;
+// A white square in the top-left corner; glyphs are packed from below it. Its centre texel
+// filters to white from its neighbours too.
+constexpr int kWhiteSide = 3;
 
 FT_Face Face(void* f) { return static_cast<FT_Face>(f); }
 
@@ -43,9 +46,13 @@ FontAtlas::~FontAtlas() {
 void FontAtlas::Reset() {
     ++generation_;
     glyphs_.clear();
-    penX_ = penY_ = 1;
+    penX_ = 1;
+    penY_ = kWhiteSide + 1;
     rowHeight_ = 0;
     std::vector<uint8_t> clear(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0);
+    for (int y = 0; y < kWhiteSide; ++y) {
+        std::fill_n(clear.begin() + static_cast<std::ptrdiff_t>(y) * kAtlasSize, kWhiteSide, 255);
+    }
     glBindTexture(GL_TEXTURE_2D, texture_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, kAtlasSize, kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE,
@@ -57,6 +64,8 @@ void FontAtlas::Reset() {
     const GLint swizzle[] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
     glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, swizzle);
 }
+
+Vec2 FontAtlas::WhiteUv() { return Vec2(kWhiteSide * 0.5f / kAtlasSize); }
 
 float FontAtlas::LineHeight(int pixelSize) const {
     if (!face_) return static_cast<float>(pixelSize);

@@ -38,6 +38,8 @@ public:
     float Ascender(int pixelSize) const;
     // Alpha-only: samples read (1, 1, 1, coverage), so a colour times the texture tints glyphs.
     GLuint Texture() const { return texture_; }
+    // A spot that reads (1, 1, 1, 1): plain quads drawn with it join the glyphs' draw call.
+    static Vec2 WhiteUv();
     // Goes up each time the atlas fills and starts over: glyph corners taken before are void.
     uint32_t Generation() const { return generation_; }
     // Code points of UTF-8 text; malformed bytes become U+FFFD.

@@ -28,6 +28,8 @@ namespace {
 constexpr int kMaxDirectional = 4;
 constexpr int kMaxPoint = 8;
 constexpr uint64_t kMeshKeepFrames = 600;
+// The rasteriser threads get the near batches to draw while the far ones are recorded.
+constexpr int kBatchesPerFlush = 32;
 // Heights of the view direction (sine of the elevation) up to where the sky is fog colour, and
 // from where it is all sky: about 2 and 9 degrees, the skyline of what lies past the fog.
 const Vec2 kSkyFogBand{0.03f, 0.15f};
@@ -110,17 +112,15 @@ GlRenderer::GlRenderer() {
                                          GlShaderSources::DepthFragment());
     sky_ = std::make_unique<GlProgram>("sky", GlShaderSources::SkyVertex(),
                                        GlShaderSources::SkyFragment());
-    screen_ = std::make_unique<GlProgram>("screen", GlShaderSources::ScreenVertex(),
-                                          GlShaderSources::ScreenFragment());
+    quads_ = std::make_unique<GlScreenQuads>();
     SurfaceFeatures everything{2, true, true, true, true, 1};
     valid_ = surfaces_.Get(everything) && surfaces_.Get({}) && decal_->Valid() && depth_->Valid() &&
-             sky_->Valid() && screen_->Valid();
+             sky_->Valid() && quads_->Valid();
     textures_ = std::make_unique<GlTextureCache>();
-    quads_ = std::make_unique<GlScreenQuads>();
     lineGeometry_ = std::make_unique<GlGeometry>();
     font_ = std::make_unique<FontAtlas>();
     worldText_ = std::make_unique<GlWorldText>(*font_);
-    ui_ = std::make_unique<UiPainter>(*this, *screen_, *quads_, *font_);
+    ui_ = std::make_unique<UiPainter>(*this, *quads_, *font_);
     glGenBuffers(1, &instanceBuffer_);
     glGenVertexArrays(1, &emptyVao_);
     Graphics::SetBackend(this);
@@ -229,8 +229,7 @@ void GlRenderer::Render(int width, int height, GLuint framebuffer) {
         Vec2 w(static_cast<float>(width), static_cast<float>(height));
         quads_->Add({Vec2(0, 0), Vec2(0, w.y), w, Vec2(w.x, 0)},
                     {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}, Color{});
-        stats_.drawCalls +=
-            quads_->Flush(*screen_, scaledView_->ColorTexture(), ScreenMode::Texture, w);
+        stats_.drawCalls += quads_->Flush(scaledView_->ColorTexture(), ScreenMode::Texture, w);
     }
     stats_.drawCalls += ui_->Draw(width, height);
     lastFramebuffer_ = framebuffer;
@@ -317,6 +316,9 @@ void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int h
     }
     DrawFlares(view);
     glDisable(GL_SCISSOR_TEST);
+    // A software rasteriser starts on the recorded draws only at a flush: the camera's
+    // picture is drawn by its threads while this one records the next camera.
+    glFlush();
     if (camera.onPostRender) camera.onPostRender(camera);
 }
 
@@ -529,9 +531,11 @@ void GlRenderer::DrawOpaque(View& view) {
     // Near first: hidden surfaces behind then fail the depth test before any shading.
     std::sort(visible.begin(), visible.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
+    int drawn = 0;
     for (const auto& [distance, b] : visible) {
         BindSurface(view, b->material, b->receiveShadows, nullptr);
         DrawBatch(*b);
+        if (++drawn % kBatchesPerFlush == 0) glFlush();
     }
     std::vector<DrawRef> refs;
     for (const RendererEntry* entry : apart_) {
@@ -729,9 +733,8 @@ void GlRenderer::DrawFlares(View& view) {
                      centre + Vec2(r, -r)},
                     {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}, c);
         bool textured = !f->texture.empty();
-        stats_.drawCalls +=
-            quads_->Flush(*screen_, textured ? TextureFor(f->texture) : textures_->White(),
-                          textured ? ScreenMode::Texture : ScreenMode::Glow, size);
+        stats_.drawCalls += quads_->Flush(textured ? TextureFor(f->texture) : textures_->White(),
+                                          textured ? ScreenMode::Texture : ScreenMode::Glow, size);
     }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);

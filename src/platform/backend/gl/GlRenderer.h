@@ -121,7 +121,7 @@ private:
 
     bool valid_ = false;
     RenderStats stats_;
-    std::unique_ptr<GlProgram> decal_, depth_, sky_, screen_;
+    std::unique_ptr<GlProgram> decal_, depth_, sky_;
     GlSurfacePrograms surfaces_;
     GlProgram* currentSurface_ = nullptr;  // null after another program was used
     std::unordered_map<const GlProgram*, uint64_t> viewOfUniforms_;

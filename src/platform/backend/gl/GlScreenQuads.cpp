@@ -3,9 +3,18 @@
 
 #include <cstddef>
 
+#include "GlShaderSources.h"
+
 namespace platform {
 
 GlScreenQuads::GlScreenQuads() {
+    auto program = [](const char* defines) {
+        return std::make_unique<GlProgram>("screen", GlShaderSources::ScreenVertex(),
+                                           GlShaderSources::ScreenFragment(defines));
+    };
+    texture_ = program("");
+    glow_ = program("#define GLOW\n");
+    radial_ = program("#define RADIAL\n");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -27,18 +36,22 @@ GlScreenQuads::~GlScreenQuads() {
     glDeleteVertexArrays(1, &vao_);
 }
 
+bool GlScreenQuads::Valid() const {
+    return texture_->Valid() && glow_->Valid() && radial_->Valid();
+}
+
 void GlScreenQuads::Add(const std::array<Vec2, 4>& corners, const std::array<Vec2, 4>& uvs,
                         const Color& color) {
     for (int i : {0, 1, 2, 0, 2, 3}) vertices_.push_back({corners[i], uvs[i], color});
 }
 
-int GlScreenQuads::Flush(GlProgram& program, GLuint texture, ScreenMode mode, Vec2 viewport,
-                         Vec4 radial) {
+int GlScreenQuads::Flush(GLuint texture, ScreenMode mode, Vec2 viewport, Vec4 radial) {
     if (vertices_.empty()) return 0;
+    const bool cut = radial.w > 0;
+    GlProgram& program = mode == ScreenMode::Glow ? *glow_ : cut ? *radial_ : *texture_;
     program.Use();
     program.Set("uViewport", viewport);
-    program.Set("uMode", static_cast<int>(mode));
-    program.Set("uRadial", radial);
+    if (cut) program.Set("uRadial", radial);
     program.Set("uTexture", 0);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture);

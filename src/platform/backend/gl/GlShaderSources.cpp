@@ -253,32 +253,33 @@ void main() {
 )";
 }
 
-std::string GlShaderSources::ScreenFragment() {
-    return R"(#version 330 core
+std::string GlShaderSources::ScreenFragment(const std::string& defines) {
+    // Variants by define (GlScreenQuads): GLOW, a round glow instead of the texture; RADIAL, a
+    // clockwise sweep cut out. Glyphs need none: the atlas reads (1, 1, 1, coverage).
+    return "#version 330 core\n" + defines + R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec2 vPixel;
 out vec4 fragColor;
 uniform sampler2D uTexture;
-uniform int uMode;        // 0 texture rgba, 1 texture alpha only (glyphs), 2 round glow
-// Radial fill: centre xy in pixels, the share z swept clockwise from the top, w > 0 when on.
+#ifdef RADIAL
+// Centre xy in pixels, the share z swept clockwise from the top.
 uniform vec4 uRadial;
+#endif
 void main() {
-    if (uRadial.w > 0.0) {
-        vec2 d = vPixel - uRadial.xy;
-        float a = atan(d.x, d.y) / 6.2831853;
-        if (a < 0.0) a += 1.0;
-        if (a > uRadial.z) discard;
-    }
-    if (uMode == 1) {
-        fragColor = vec4(vColor.rgb, vColor.a * texture(uTexture, vUv).a);
-    } else if (uMode == 2) {
-        float r = length(vUv * 2.0 - 1.0);
-        float glow = clamp(1.0 - r, 0.0, 1.0);
-        fragColor = vec4(vColor.rgb, vColor.a * glow * glow);
-    } else {
-        fragColor = vColor * texture(uTexture, vUv);
-    }
+#ifdef RADIAL
+    vec2 d = vPixel - uRadial.xy;
+    float a = atan(d.x, d.y) / 6.2831853;
+    if (a < 0.0) a += 1.0;
+    if (a > uRadial.z) discard;
+#endif
+#ifdef GLOW
+    float r = length(vUv * 2.0 - 1.0);
+    float glow = clamp(1.0 - r, 0.0, 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * glow * glow);
+#else
+    fragColor = vColor * texture(uTexture, vUv);
+#endif
 }
 )";
 }

@@ -20,7 +20,7 @@ public:
     static std::string SkyFragment();
     // Screen-space quads in pixels: UI, glyphs, flares, the scaled-view blit.
     static std::string ScreenVertex();
-    static std::string ScreenFragment();
+    static std::string ScreenFragment(const std::string& defines);
 };
 
 }  // namespace platform

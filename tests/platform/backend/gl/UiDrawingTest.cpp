@@ -89,5 +89,47 @@ TEST_F(UiDrawingTest, LaterSiblingsDrawOnTopAndGroupOpacityBlends) {
         << "half opacity over black";
 }
 
+// Plain panels and labels all sample the font atlas, so they go out in one draw call in their
+// order; only an image with a texture of its own splits the call.
+TEST_F(UiDrawingTest, PanelsAndLabelsShareOneDrawInTheirOrder) {
+    struct Case {
+        const char* name;
+        const char* middleTexture;  // an image between the two panels, none when null
+        int drawCalls;
+    };
+    for (Case c : {Case{"plain", nullptr, 1}, Case{"textured", "Textures/Hud/Disc", 3}}) {
+        SCOPED_TRACE(c.name);
+        runtime->NewScene("UiBatch");
+        SceneObject& canvas = runtime->CreateObject("Canvas");
+        canvas.AddComponent<Canvas>();
+        auto rect = [&](const char* name, Vec2 at, Vec2 size) -> SceneObject& {
+            SceneObject& o = canvas.CreateChild(name);
+            auto& r = o.AddComponent<RectTransform>();
+            r.anchoredPosition = at;
+            r.sizeDelta = size;
+            return o;
+        };
+        rect("Panel", {-200, 0}, {400, 300}).AddComponent<Image>().color = {0, 0, 1, 1};
+        auto& label = rect("Label", {-200, 0}, {400, 300}).AddComponent<Text>();
+        label.text = "MMMM";
+        label.fontSize = 120;
+        label.alignment = TextAnchor::MiddleCenter;
+        label.color = {1, 1, 1, 1};
+        if (c.middleTexture) {
+            auto& image = rect("Badge", {400, 250}, {100, 100}).AddComponent<Image>();
+            image.sprite = c.middleTexture;
+        }
+        // Covers the right half of the label: its letters must not show through.
+        rect("Cover", {-100, 0}, {200, 300}).AddComponent<Image>().color = {0, 1, 0, 1};
+        Bitmap shot = Frame(1280, 720);
+        EXPECT_EQ(renderer->Stats().drawCalls, c.drawCalls);
+        const Region left{0.3f, 0.45f, 0.42f, 0.55f}, right{0.43f, 0.45f, 0.49f, 0.55f};
+        EXPECT_GT(ScreenshotCheck::ShareNear(shot, left, {255, 255, 255}, 40), 0.05f)
+            << "the label's left half shows over its panel";
+        EXPECT_GT(ScreenshotCheck::ShareNear(shot, right, {0, 255, 0}, 3), 0.99f)
+            << "the later cover hides the label's right half";
+    }
+}
+
 }  // namespace
 }  // namespace platform::test
