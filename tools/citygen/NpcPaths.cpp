@@ -167,13 +167,13 @@ Json NpcPaths::Make(const StreetPlan& plan, const LaneGraph& lanes,
                 prefab::PrefabObject::Named(name + "-w-" + std::to_string(k + 1), "Trigger"));
             node["transform"] = prefab::PrefabObject::Transform(
                 kCityNumbers, lanes.Waypoints()[static_cast<std::size_t>(nodes[k])].position);
-            node["components"] = Json::array(
-                {{{"type", "BoxCollider"},
-                  {"fields",
-                   {{"isTrigger", true},
-                    {"center", kCityNumbers.Of(glm::vec3(0.0f, kTriggerRise, 0.0f))},
-                    {"size", kCityNumbers.Of(glm::vec3(kTriggerSize))}}}},
-                 {{"type", "WayPoint"}, {"fields", std::move(fields)}}});
+            node["components"] =
+                Json::array({{{"type", "BoxCollider"},
+                              {"fields",
+                               {{"isTrigger", true},
+                                {"center", kCityNumbers.Of(glm::vec3(0.0f, kTriggerRise, 0.0f))},
+                                {"size", kCityNumbers.Of(glm::vec3(kTriggerSize))}}}},
+                             {{"type", "WayPoint"}, {"fields", std::move(fields)}}});
             // Shows the node while the paths are laid out; the WayPoint hides it.
             node["children"] =
                 Json::array({prefab::PrefabObject::Mesh({.name = "Marker",

@@ -2,6 +2,8 @@
 // with its wheel spinners, and the removal on leaving the spawning volume that follows the truck.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TrafficFixture.h"
 #include "game/drive/DriveState.h"
 #include "game/scene/RotateObject.h"
@@ -113,8 +115,9 @@ TEST_F(PathVehicle, ABlockedVehicleDrivesOnOnceTheObstacleHasGone) {
     for (const auto& wheel : vehicle.listOfWheels) EXPECT_TRUE(wheel->Enabled());
 }
 
-// The spawning volume follows the truck by position: nodes it reaches make vehicles, vehicles
-// it leaves behind go away, and the count follows them down to 0 and no further.
+// The spawning volume follows the truck by position, within a few metres: nodes it reaches
+// make vehicles, vehicles it leaves behind go away, and the count follows them down to 0 and
+// no further.
 TEST_F(PathVehicle, TheSpawningVolumeTravelsWithTheTruck) {
     auto& controller = runtime->CreateObject("Controller").AddComponent<NPCPathController>();
     controller.listOfNPCs = {"Vehicles/TestCarNpc"};
@@ -135,7 +138,8 @@ TEST_F(PathVehicle, TheSpawningVolumeTravelsWithTheTruck) {
     while (truck.transform.Position().z < 255) {
         truck.transform.localPosition.z += 1;
         Frames(1);
-        EXPECT_EQ(creator.transform.Position().z, truck.transform.Position().z);
+        EXPECT_LE(std::abs(creator.transform.Position().z - truck.transform.Position().z),
+                  NPCCreatorFollow::kLag);
     }
     // Passed on the way out, the parked vehicle left the volume: removed, count kept at 0.
     EXPECT_FALSE(parked);
