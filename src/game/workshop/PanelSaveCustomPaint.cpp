@@ -55,7 +55,6 @@ int PanelSaveCustomPaint::GetIndexOfEmptySlot() const {
 }
 
 void PanelSaveCustomPaint::OnButtonSaveClicked() {
-    if (photoPending_) return;
     const int empty = GetIndexOfEmptySlot();
     if (empty >= 0) {
         Select(empty);
@@ -67,7 +66,7 @@ void PanelSaveCustomPaint::OnButtonSaveClicked() {
         "", LocalizationManager::GetText("REPLACE_SLOT_CONFIRMATION"),
         LocalizationManager::GetText("YES"), LocalizationManager::GetText("NO"),
         [self](const MessageDialogData&) {
-            if (self && !self->photoPending_) self->TakeShot();
+            if (self) self->TakeShot();
         },
         {}, {});
 }
@@ -77,7 +76,6 @@ void PanelSaveCustomPaint::TakeShot() {
         platform::Log::Warning("paint slots: no photo camera; nothing saved");
         return;
     }
-    photoPending_ = true;
     cameraScreenShot->TakeShot();
 }
 
@@ -101,7 +99,6 @@ void PanelSaveCustomPaint::OnSelectSlot(const platform::RectTransform& slotButto
 }
 
 void PanelSaveCustomPaint::OnTakePhoto(const std::vector<std::uint8_t>& photo) {
-    photoPending_ = false;
     SaveCustomization(indexOfSelectedSlot, photo);
 }
 
@@ -151,7 +148,6 @@ std::string PanelSaveCustomPaint::PreviewTexture(int index) {
 }
 
 void PanelSaveCustomPaint::OnDisable() {
-    photoPending_ = false;
     if (cameraScreenShot) cameraScreenShot->onTakePhoto = nullptr;
 }
 

@@ -62,8 +62,6 @@ private:
     Callback onLoadCustomization_;
     TruckPaint truckPaint_;
     TruckCustomizationList slots_;
-    // A photo is on its way: a second press must not save the look twice.
-    bool photoPending_ = false;
 };
 
 }  // namespace game

@@ -68,6 +68,7 @@ TEST_F(DamagedRecordTest, EachLoadsEmptyOrWithTheDefaultPreviewAndOneLogLine) {
         {"a decal name a number", Record(Slot(GoodJpeg(), kTwoColours, "7")), Loads::nothing},
         {"a decal name with ..", Record(Slot(GoodJpeg(), kTwoColours, "\"../../Trucks/Pelkan\"")),
          Loads::nothing},
+        {"a decal name ..", Record(Slot(GoodJpeg(), kTwoColours, "\"..\"")), Loads::nothing},
         {"a decal name with a folder", Record(Slot(GoodJpeg(), kTwoColours, "\"Hud/Camera\"")),
          Loads::nothing},
         {"an absolute decal name", Record(Slot(GoodJpeg(), kTwoColours, "\"/etc/passwd\"")),
