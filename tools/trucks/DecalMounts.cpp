@@ -3,6 +3,7 @@
 #include "DecalMounts.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace game {
 namespace {
@@ -18,7 +19,7 @@ Vec Fitted(float width, float height, float aspect, float fill) {
 
 }  // namespace
 
-DecalMounts::DecalMounts(const TruckModel& model, const TruckLayout& t) {
+DecalMounts::DecalMounts(const TruckModel& model, const TruckLayout& t) : type_(model.type) {
     const float halfWidth = model.width * 0.5f;
     const float cabMidZ = (t.cabFront + t.cabBack) * 0.5f;
     const float doorY = (t.cabBottom + t.beltLine) * 0.5f;
@@ -74,6 +75,15 @@ Json DecalMounts::Points(const std::string& truckId) const {
         PrefabParts::AddChild(group, PrefabParts::WithId(m.id, mount));
     }
     return group;
+}
+
+Json DecalMounts::CustomLook() const {
+    Json fields = {{"vehicleType", static_cast<int>(type_)}};
+    const char* fieldNames[] = {"decalLeft", "decalRight", "decalHood", "decalBumper"};
+    for (std::size_t i = 0; i < mounts_.size() && i < std::size(fieldNames); ++i)
+        fields[fieldNames[i]] = {{"ref", mounts_[i].id}, {"component", "DecalProjector"}};
+    fields["listOfMaterials"] = Json::array({"Paint01", "Paint02"});
+    return {{"type", "CreateCustomDecal"}, {"fields", std::move(fields)}};
 }
 
 }  // namespace game

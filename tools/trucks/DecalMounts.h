@@ -20,6 +20,8 @@ public:
 
     // The "Decals" group, to hang under the truck root whose id is `truckId`.
     Json Points(const std::string& truckId) const;
+    // The root's CreateCustomDecal: the saved look of the model's type onto these decals.
+    Json CustomLook() const;
 
 private:
     struct Mount {
@@ -30,6 +32,7 @@ private:
         Vec size;
     };
     std::vector<Mount> mounts_;
+    VehicleType type_;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ Json TruckBuilder::Build() const {
     const ChassisBuilder chassis(model_, layout);
     const CameraMounts cameras(model_, layout, cabin.DriverEye());
 
+    const DecalMounts decals(model_, layout);
     Json wheelIds = Json::array();
     Json wheels = chassis.Wheels(tuning, wheelIds);
 
@@ -41,6 +42,7 @@ Json TruckBuilder::Build() const {
         cameras.Specs(),
         CabinControls::Component(),
         ChassisBuilder::NightLights(),
+        decals.CustomLook(),
     });
     Json external = cabin.External();
     external = PrefabParts::WithId("cabin-external", external);
@@ -55,7 +57,7 @@ Json TruckBuilder::Build() const {
     PrefabParts::AddChild(root, MirrorRig(model_, layout).Build());
     PrefabParts::AddChild(root, std::move(internal));
     PrefabParts::AddChild(root, cameras.Points());
-    PrefabParts::AddChild(root, DecalMounts(model_, layout).Points(kTruckId));
+    PrefabParts::AddChild(root, decals.Points(kTruckId));
     return PrefabParts::WithId(kTruckId, root);
 }
 

@@ -15,8 +15,10 @@ enum class CabShape { CabOver, Bonnet };
 
 struct TruckModel {
     // The name and body come from the game's truck model table; the rest is the body work.
-    explicit TruckModel(const TruckModelRow& row) : name(row.name), body(row.body) {}
+    explicit TruckModel(const TruckModelRow& row)
+        : type(row.type), name(row.name), body(row.body) {}
 
+    VehicleType type;
     std::string name;
     TruckBody body;
     CabShape cab = CabShape::CabOver;
