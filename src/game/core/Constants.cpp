@@ -28,7 +28,7 @@ std::string Constants::CustomizationTruckKey(int truckIndex) {
 }
 
 std::optional<DecalTexture> Constants::LoadDecalTexture(std::string_view textureName) {
-    std::string resource = "Decal/" + std::string(textureName);
+    std::string resource = std::string(DECAL_FOLDER) + std::string(textureName);
     // Checked before the extension is added so that "" (the folder itself) is refused too.
     if (!platform::Resources::IsConfinedPath(resource)) {
         platform::Log::Warning("decal texture refused: '", textureName, "'");
@@ -46,6 +46,7 @@ std::optional<DecalTexture> Constants::LoadDecalTexture(std::string_view texture
     }
     DecalTexture texture;
     texture.name = std::string(textureName);
+    texture.resource = resource;
     texture.file = *file;
     texture.width = image->width;
     texture.height = image->height;

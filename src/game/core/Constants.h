@@ -64,8 +64,10 @@ public:
     // "KEY_CUSTOMIZATION_TRUCK_" + the truck's index in decimal.
     static std::string CustomizationTruckKey(int truckIndex);
 
-    // The texture "Decal/" + textureName (the file Decal/NAME.png under the packaged
-    // resources), freshly loaded on every call; none when missing, refused or undecodable.
+    // The folder of the decal textures below the packaged resources.
+    static constexpr std::string_view DECAL_FOLDER = "Textures/Decals/";
+    // The texture DECAL_FOLDER + textureName (the file NAME.png in that folder), freshly
+    // loaded on every call; none when missing, refused or undecodable.
     // The name comes from stored records, so a name that would leave Decal/ is refused.
     static std::optional<DecalTexture> LoadDecalTexture(std::string_view textureName);
 };

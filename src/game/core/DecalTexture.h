@@ -9,7 +9,8 @@
 namespace game {
 
 struct DecalTexture {
-    std::string name;  // as asked for; paint slots keep decal choices by this name
+    std::string name;      // as asked for; paint slots keep decal choices by this name
+    std::string resource;  // the resource path a decal projector shows it by
     std::filesystem::path file;
     int width = 0;
     int height = 0;

@@ -1,7 +1,11 @@
 // stb_image and stb_image_write behind the image codec.
 #include "ImageCodec.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -20,8 +24,6 @@
 
 namespace platform {
 namespace {
-
-constexpr int kMaxSide = 8192;
 
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
@@ -124,7 +126,7 @@ std::vector<uint8_t> ImageCodec::EncodeJpeg(const Bitmap& image, int quality) {
     return out;
 }
 
-std::optional<Bitmap> ImageCodec::Decode(std::span<const uint8_t> bytes) {
+std::optional<Bitmap> ImageCodec::Decode(std::span<const uint8_t> bytes, int maxSide) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         Log::Warning("image decoding: no bytes to decode");
         return std::nullopt;
@@ -143,8 +145,8 @@ std::optional<Bitmap> ImageCodec::Decode(std::span<const uint8_t> bytes) {
         Log::Warning("image decoding failed: ", stbi_failure_reason());
         return std::nullopt;
     }
-    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
-        Log::Warning("image decoding refused: ", w, " x ", h, " pixels is larger than ", kMaxSide,
+    if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
+        Log::Warning("image decoding refused: ", w, " x ", h, " pixels is larger than ", maxSide,
                      " a side");
         return std::nullopt;
     }
@@ -176,13 +178,33 @@ std::optional<Bitmap> ImageCodec::Load(const std::filesystem::path& file) {
 }
 
 bool ImageCodec::WritePng(const std::filesystem::path& file, const Bitmap& image) {
-    std::vector<uint8_t> bytes = EncodePng(image);
-    if (bytes.empty()) return false;
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    const std::vector<uint8_t> bytes = EncodePng(image);
+    return !bytes.empty() && WriteWholeFile(file, bytes);
+}
+
+bool ImageCodec::WriteJpeg(const std::filesystem::path& file, const Bitmap& image, int quality) {
+    const std::vector<uint8_t> bytes = EncodeJpeg(image, quality);
+    return !bytes.empty() && WriteWholeFile(file, bytes);
+}
+
+bool ImageCodec::WriteWholeFile(const std::filesystem::path& file, std::span<const uint8_t> bytes) {
+    std::filesystem::path partial = file;
+    partial += ".part";
+    std::FILE* out = std::fopen(partial.c_str(), "wb");
     if (!out) {
-        Log::Error("screenshot ", file.string(), ": cannot be written");
+        Log::Error("image ", file.string(), ": cannot be written (", std::strerror(errno), ")");
+        return false;
+    }
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    // On disk before the rename, or a crash could leave the new name on an empty file.
+    written = std::fflush(out) == 0 && ::fsync(::fileno(out)) == 0 && written;
+    written = std::fclose(out) == 0 && written;
+    std::error_code error;
+    if (written) std::filesystem::rename(partial, file, error);
+    if (!written || error) {
+        Log::Error("image ", file.string(), ": cannot be written (",
+                   error ? error.message() : std::string(std::strerror(errno)), ")");
+        std::filesystem::remove(partial, error);
         return false;
     }
     return true;

@@ -52,19 +52,20 @@ TEST(ConstantsTest, CompletionMarksArePerJobAndTruck) {
     EXPECT_TRUE(Constants::VARADELL_TRUCK_SITE.starts_with("https://"));
 }
 
-// A content folder holding a few decals, one broken file and a texture outside Decal/.
+// A content folder holding a few decals, one broken file and a texture outside the decal folder.
 class DecalTextureTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directories(Resources() / "Decal" / "flags");
+        fs::create_directories(Decals() / "flags");
         fs::create_directories(Resources() / "Trucks");
-        WritePng(Resources() / "Decal" / "star.png", 3, 2);
-        WritePng(Resources() / "Decal" / "flags" / "green.png", 1, 1);
+        WritePng(Decals() / "star.png", 3, 2);
+        WritePng(Decals() / "flags" / "green.png", 1, 1);
         WritePng(Resources() / "Trucks" / "paint.png", 2, 2);
-        std::ofstream(Resources() / "Decal" / "broken.png") << "not an image at all";
+        std::ofstream(Decals() / "broken.png") << "not an image at all";
         platform::Log::Clear();
     }
     fs::path Resources() const { return folder.Path() / "resources"; }
+    fs::path Decals() const { return Resources() / "Textures" / "Decals"; }
     static void WritePng(const fs::path& file, int width, int height) {
         platform::Bitmap image(width, height);
         for (std::size_t i = 0; i < image.rgba.size(); ++i)
@@ -86,10 +87,10 @@ TEST_F(DecalTextureTest, LoadsOnlyReadableImagesInsideTheDecalFolder) {
         {"star", true, 3, 2},
         {"flags/green", true, 1, 1},
         {"missing", false, 0, 0},
-        {"", false, 0, 0},  // the resource "Decal/" itself
+        {"", false, 0, 0},  // the decal folder itself
         {"star.png", false, 0, 0},
         {"broken", false, 0, 0},
-        {"../Trucks/paint", false, 0, 0},
+        {"../../Trucks/paint", false, 0, 0},
         {"flags/../star", false, 0, 0},
         {"/etc/hostname", false, 0, 0},
         {"flags\\green", false, 0, 0},
@@ -101,6 +102,7 @@ TEST_F(DecalTextureTest, LoadsOnlyReadableImagesInsideTheDecalFolder) {
         ASSERT_EQ(texture.has_value(), c.found) << "'" << c.name << "'";
         if (!texture) continue;
         EXPECT_EQ(texture->name, c.name);
+        EXPECT_EQ(texture->resource, "Textures/Decals/" + std::string(c.name));
         EXPECT_EQ(texture->width, c.width);
         EXPECT_EQ(texture->height, c.height);
         ASSERT_EQ(texture->rgba.size(), std::size_t(c.width) * c.height * 4);
@@ -112,12 +114,12 @@ TEST_F(DecalTextureTest, LoadsOnlyReadableImagesInsideTheDecalFolder) {
 
 TEST_F(DecalTextureTest, EveryCallReadsTheFileAgain) {
     ASSERT_EQ(Constants::LoadDecalTexture("star")->width, 3);
-    WritePng(Resources() / "Decal" / "star.png", 5, 4);
+    WritePng(Decals() / "star.png", 5, 4);
     auto reloaded = Constants::LoadDecalTexture("star");
     ASSERT_TRUE(reloaded);
     EXPECT_EQ(reloaded->width, 5);
     EXPECT_EQ(reloaded->height, 4);
-    fs::remove(Resources() / "Decal" / "star.png");
+    fs::remove(Decals() / "star.png");
     EXPECT_FALSE(Constants::LoadDecalTexture("star"));
 }
 
