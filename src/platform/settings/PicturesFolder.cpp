@@ -1,6 +1,9 @@
 // The pictures folder from the desktop's user folders, and whole copies into it.
 #include "PicturesFolder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/core/Log.h"
 #include "platform/core/ProgramOutput.h"
 
@@ -28,6 +31,13 @@ std::optional<std::filesystem::path> AnsweredFolder(const std::optional<std::str
     std::filesystem::path folder(line);
     if (!folder.is_absolute()) return std::nullopt;
     return Normal(folder);
+}
+
+bool SyncToDisk(const std::filesystem::path& file) {
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
 }
 
 std::filesystem::path NumberedName(const std::string& fileName, int number) {
@@ -77,6 +87,8 @@ std::optional<std::filesystem::path> PicturesFolder::SaveCopy(const std::filesys
         const std::filesystem::path partial = folder / ("." + target.filename().string() + ".part");
         std::filesystem::copy_file(source, partial,
                                    std::filesystem::copy_options::overwrite_existing, error);
+        // On disk before the rename, or a crash could leave the name on an empty file.
+        if (!error && !SyncToDisk(partial)) error = std::make_error_code(std::errc::io_error);
         if (!error) std::filesystem::rename(partial, target, error);
         if (error) {
             Log::Error("screenshot ", target.string(), ": cannot be written (", error.message(),
