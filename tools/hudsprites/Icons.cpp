@@ -240,6 +240,87 @@ void TruckArrow(cairo_t* cr) {
     cairo_fill(cr);
 }
 
+// Three linked nodes: the share sign.
+void Share(cairo_t* cr) {
+    cairo_move_to(cr, 90, 30);
+    cairo_line_to(cr, 38, 64);
+    cairo_line_to(cr, 90, 98);
+    Stroke(cr, 10);
+    const std::pair<double, double> nodes[] = {{90, 30}, {38, 64}, {90, 98}};
+    for (auto [x, y] : nodes) {
+        cairo_arc(cr, x, y, 17, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+}
+
+// A speech bubble with three dots of a message being typed.
+void Message(cairo_t* cr) {
+    RoundedRect(cr, 14, 20, 100, 72, 22);
+    cairo_fill(cr);
+    Polygon(cr, {{30, 84}, {26, 112}, {58, 88}});
+    cairo_fill(cr);
+    Cut(cr);
+    for (double x : {40.0, 64.0, 88.0}) {
+        cairo_arc(cr, x, 56, 7, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+}
+
+// An envelope with its flap folded down.
+void Mail(cairo_t* cr) {
+    RoundedRect(cr, 12, 28, 104, 72, 10);
+    cairo_fill(cr);
+    Cut(cr);
+    cairo_move_to(cr, 22, 38);
+    cairo_line_to(cr, 64, 70);
+    cairo_line_to(cr, 106, 38);
+    Stroke(cr, 8);
+}
+
+// Two chain links at a slant.
+void Link(cairo_t* cr) {
+    cairo_translate(cr, 64, 64);
+    cairo_rotate(cr, -kPi / 4);
+    for (double x : {-22.0, 22.0}) {
+        RoundedRect(cr, x - 28, -16, 56, 32, 16);
+        Stroke(cr, 11);
+    }
+}
+
+// A framed picture: the sun over two hills.
+void Photos(cairo_t* cr) {
+    RoundedRect(cr, 12, 22, 104, 84, 12);
+    cairo_fill(cr);
+    Cut(cr);
+    RoundedRect(cr, 22, 32, 84, 64, 5);
+    cairo_fill(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    cairo_arc(cr, 84, 50, 9, 0, 2 * kPi);
+    cairo_fill(cr);
+    Polygon(cr, {{22, 96}, {50, 58}, {70, 82}, {80, 70}, {106, 96}});
+    cairo_fill(cr);
+}
+
+// A device sending waves to both sides: a share with the phones nearby.
+void Nearby(cairo_t* cr) {
+    RoundedRect(cr, 50, 30, 28, 68, 7);
+    cairo_fill(cr);
+    for (double r : {30.0, 46.0}) {
+        cairo_arc(cr, 64, 64, r, -kPi / 5, kPi / 5);
+        Stroke(cr, 8);
+        cairo_arc(cr, 64, 64, r, kPi - kPi / 5, kPi + kPi / 5);
+        Stroke(cr, 8);
+    }
+}
+
+// Three dots in a row: more choices.
+void More(cairo_t* cr) {
+    for (double x : {30.0, 64.0, 98.0}) {
+        cairo_arc(cr, x, 64, 12, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+}
+
 }  // namespace
 
 const std::vector<Icon>& IconCatalogue() {
@@ -260,6 +341,13 @@ const std::vector<Icon>& IconCatalogue() {
         {"TurnLeft", TurnLeft},
         {"TurnRight", TurnRight},
         {"TruckArrow", TruckArrow},
+        {"Share", Share},
+        {"Message", Message},
+        {"Mail", Mail},
+        {"Link", Link},
+        {"Photos", Photos},
+        {"Nearby", Nearby},
+        {"More", More},
     };
     return icons;
 }

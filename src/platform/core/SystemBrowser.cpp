@@ -87,22 +87,52 @@ std::string SystemBrowser::RefusalReason(std::string_view url) {
     return {};
 }
 
+std::string SystemBrowser::FileRefusalReason(const std::filesystem::path& file) {
+    const std::string& text = file.native();
+    if (text.empty()) return "no file is named";
+    if (text.size() > kMaxAddressLength) {
+        return "the path is longer than " + std::to_string(kMaxAddressLength) + " characters";
+    }
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x20 || c == 0x7F) return "the path holds a control character";
+    }
+    // Absolute, so it can never read as one of the opener's options.
+    if (!file.is_absolute()) return "the path is not absolute";
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return "it is not an existing file";
+    return {};
+}
+
 bool SystemBrowser::Open(std::string_view url) {
     if (std::string reason = RefusalReason(url); !reason.empty()) {
         Log::Warning("SystemBrowser: not opening \"", Printable(url), "\": ", reason);
         return false;
     }
+    return Launch(std::string(url), "the browser");
+}
+
+bool SystemBrowser::OpenFile(const std::filesystem::path& file) {
+    if (std::string reason = FileRefusalReason(file); !reason.empty()) {
+        Log::Warning("SystemBrowser: not opening the file \"", Printable(file.native()),
+                     "\": ", reason);
+        return false;
+    }
+    return Launch(file.native(), "the viewer");
+}
+
+bool SystemBrowser::Launch(const std::string& target, std::string_view opener) {
     Launcher launcher;
     {
         std::lock_guard lock(State().mutex);
         launcher = State().launcher;
     }
-    if (!launcher({"xdg-open", std::string(url)})) {
-        Log::Warning("SystemBrowser: the browser could not be started for ", url);
+    if (!launcher({"xdg-open", target})) {
+        Log::Warning("SystemBrowser: ", opener, " could not be started for ", Printable(target));
         return false;
     }
     std::lock_guard lock(State().mutex);
-    State().lastOpened = url;
+    State().lastOpened = target;
     return true;
 }
 

@@ -1,9 +1,12 @@
-// Which addresses reach the desktop's opener, with exactly which argument vector, and that
-// the real launcher leaves no child behind.
+// Which addresses and files reach the desktop's opener, with exactly which argument vector, and
+// that the real launcher leaves no child behind.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,45 @@ TEST_F(SystemBrowserTest, ALauncherThatFailsIsNotReportedAsOpened) {
     EXPECT_FALSE(SystemBrowser::Open("https://example.org/second"));
     EXPECT_EQ(SystemBrowser::LastOpened(), "https://example.org/first");
     EXPECT_TRUE(Log::Contains("could not be started"));
+}
+
+TEST_F(SystemBrowserTest, OnlyAnExistingFileByAbsolutePathReachesTheViewerAsOneArgument) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("longhaul-open-file-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path plain = folder / "shot.png";
+    const std::filesystem::path odd = folder / "my shot; rm -rf ~ $(id).png";
+    for (const auto& file : {plain, odd}) std::ofstream(file) << "png";
+    struct Case {
+        std::filesystem::path file;
+        const char* refusal;  // a fragment of the logged reason; null when accepted
+    };
+    const Case cases[] = {
+        {plain, nullptr},
+        {odd, nullptr},  // no shell to read the ';' or the "$("
+        {"shot.png", "not absolute"},
+        {"-n", "not absolute"},
+        {folder / "missing.png", "not an existing file"},
+        {folder, "not an existing file"},
+        {folder / "a\nINFO forged.png", "control character"},
+        {"", "no file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.string());
+        launched.clear();
+        Log::Clear();
+        const bool opened = SystemBrowser::OpenFile(c.file);
+        if (!c.refusal) {
+            EXPECT_TRUE(opened);
+            EXPECT_EQ(launched, (std::vector<std::vector<std::string>>{{"xdg-open", c.file}}));
+            EXPECT_EQ(SystemBrowser::LastOpened(), c.file.string());
+        } else {
+            EXPECT_FALSE(opened);
+            EXPECT_TRUE(launched.empty());
+            EXPECT_TRUE(Log::Contains(c.refusal));
+        }
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // Runs harmless programs, not a browser: what matters is the process left afterwards.
