@@ -20,7 +20,8 @@
 
 namespace game {
 
-bool TruckStoreTutorial::heldOff = false;
+// Until the game's command line says otherwise: tests build the screens without a player.
+bool TruckStoreTutorial::heldOff = true;
 
 namespace {
 

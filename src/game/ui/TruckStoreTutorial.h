@@ -46,8 +46,9 @@ public:
     platform::Ref<TutorialSpotlight> spotlight;
     platform::Ref<platform::Text> textStepCount;
 
-    // Automation runs and the demo see the screens as a returning player does; the tutorials
-    // are neither shown nor marked done while this holds.
+    // Automation runs, the demo and the tests see the screens as a returning player does; the
+    // tutorials are neither shown nor marked done while this holds. The game's command line
+    // clears it for a player.
     static bool heldOff;
 
     void Awake() override;

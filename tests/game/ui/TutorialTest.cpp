@@ -26,6 +26,7 @@ using platform::SceneObject;
 class TutorialTest : public test::WidgetFixture {
 protected:
     TutorialTest() {
+        TruckStoreTutorial::heldOff = false;
         runtime->SetSettings(&store);
         auto& texts = runtime->CreateObject("Localization").AddComponent<LocalizationManager>();
         texts.listOfTextNod.list = {
@@ -39,7 +40,7 @@ protected:
             controls.push_back(&control);
         }
     }
-    ~TutorialTest() override { TruckStoreTutorial::heldOff = false; }
+    ~TutorialTest() override { TruckStoreTutorial::heldOff = true; }
 
     // A tutorial over the controls, switched on as its scene would switch it on.
     TruckStoreTutorial& Make(TutorialType type, std::vector<const char*> keys) {
