@@ -12,6 +12,7 @@
 #include "game/ui/GameBoot.h"
 #include "game/ui/GameRuntime.h"
 #include "game/ui/LocalizationManager.h"
+#include "game/ui/TruckStoreTutorial.h"
 #include "game/world/DayTimeController.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSettings.h"
@@ -122,6 +123,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     DescribeDevice(options, dataDir);
     game::DayTimeController::startSetup = game::DayTimeController::SetupNamed(options.timeOfDay)
                                               .value_or(game::DayTimeController::Setup::day);
+    game::TruckStoreTutorial::heldOff = !ShowsTutorials(options);
 
     platform::SqliteSettingsStore store(dataDir /
                                         std::string(platform::SqliteSettingsStore::kFileName));

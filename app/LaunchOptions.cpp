@@ -8,6 +8,11 @@
 
 namespace longhaul {
 
+bool ShowsTutorials(const LaunchOptions& options) {
+    if (!options.tutorials.empty()) return options.tutorials == "on";
+    return options.script.empty() && !options.demo;
+}
+
 std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
     CLI::App app{"Longhaul: drive delivery jobs through the city."};
     app.add_flag("--headless", o.headless, "Run without a window or sound (tests, automation)");
@@ -38,6 +43,9 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
     app.add_option("--time-of-day", o.timeOfDay,
                    "Light the driving scene for day, dusk or night once it has opened")
         ->check(CLI::IsMember({"day", "dusk", "night"}));
+    app.add_option("--tutorials", o.tutorials,
+                   "Show the first-visit tutorials (default: on, off with --script or --demo)")
+        ->check(CLI::IsMember({"on", "off"}));
     std::string clock;
     const CLI::Validator dateTime(
         [](const std::string& text) {

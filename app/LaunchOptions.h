@@ -25,10 +25,16 @@ struct LaunchOptions {
     bool developerTools = false;
     // The driving scene's lighting once it has opened in daylight: "day", "dusk" or "night".
     std::string timeOfDay = "day";
+    // "on", "off", or empty: off for scripts and the demo, which expect the screens without
+    // the first-visit overlays, and on for a player.
+    std::string tutorials;
     // Where the local clock starts; empty: a fixed date-time headless, the system clock in a
     // window.
     std::optional<std::chrono::system_clock::time_point> clockStart;
 };
+
+// Whether the run shows the first-visit tutorials.
+bool ShowsTutorials(const LaunchOptions& options);
 
 // Parses argv; on --help or a bad option prints and returns the exit status to use.
 std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& options);

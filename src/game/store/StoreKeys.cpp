@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "StoreController.h"
+#include "game/ui/TruckStoreTutorial.h"
 #include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Button.h"
@@ -34,7 +35,7 @@ void Choose(const platform::Ref<platform::Toggle>& toggle) {
 
 void StoreKeys::Update() {
     StoreController* controller = store.Get();
-    if (!controller) return;
+    if (!controller || (tutorial && tutorial->HoldsTheKeys())) return;
     if (AnyDown({"Left", "GamepadDpadLeft", "GamepadLeftShoulder"}))
         Press(controller->buttonPrevious);
     if (AnyDown({"Right", "GamepadDpadRight", "GamepadRightShoulder"}))
@@ -48,7 +49,9 @@ void StoreKeys::Update() {
 }
 
 LONGHAUL_REGISTER_TYPE(StoreKeys) {
-    type.Base<platform::Behaviour>().Field("store", &StoreKeys::store);
+    type.Base<platform::Behaviour>()
+        .Field("store", &StoreKeys::store)
+        .Field("tutorial", &StoreKeys::tutorial);
 }
 
 }  // namespace game

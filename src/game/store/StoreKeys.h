@@ -8,10 +8,13 @@
 namespace game {
 
 class StoreController;
+class TruckStoreTutorial;
 
 class StoreKeys : public platform::Behaviour {
 public:
     platform::Ref<StoreController> store;
+    // While the store's tutorial is up the keys are its own: Return goes to its next button.
+    platform::Ref<TruckStoreTutorial> tutorial;
 
     // Left / Right arrows, the pad's d-pad or shoulders browse; Return or pad A buys or
     // selects; pad X and Y choose the steering wheel or tilt.

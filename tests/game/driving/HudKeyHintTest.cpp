@@ -40,8 +40,9 @@ TEST_F(HudKeyHintTest, HintsShowOnlyWhereThereIsAKeyboard) {
         Frames(1);
         std::vector<platform::SceneObject*> hints;
         CollectHints(*root, hints);
-        // W, S, Space, Shift on the pedals; Q, H, E on the signal row.
-        EXPECT_EQ(hints.size(), 7u);
+        // W, S, Space, Shift on the pedals; Q, H, E on the signal row; Enter and Esc on the
+        // tutorial's buttons.
+        EXPECT_EQ(hints.size(), 9u);
         for (platform::SceneObject* hint : hints) {
             EXPECT_EQ(hint->ActiveSelf(), c.shown)
                 << hint->Path() << " on device kind " << static_cast<int>(c.kind);

@@ -2,9 +2,12 @@
 // for, with the same keys in the same order and the placeholders their callers replace.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "game/ui/ListOfTextNod.h"
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Runtime.h"
@@ -88,6 +91,36 @@ TEST_F(LanguageFilesTest, BothFilesHoldTheSameUniqueKeysInTheSameOrder) {
     for (std::size_t i = 0; i < english.size(); ++i) {
         EXPECT_EQ(english[i].key, portuguese[i].key) << "entry " << i;
         EXPECT_TRUE(seen.insert(english[i].key).second) << "duplicate key " << english[i].key;
+    }
+}
+
+// Every step of the three tutorials in the shipped scenes has its text in both languages.
+TEST_F(LanguageFilesTest, EveryTutorialStepHasItsTextInBothLanguages) {
+    std::vector<std::string> keys;
+    std::function<void(const platform::Json&)> collect = [&](const platform::Json& j) {
+        if (j.is_object() && j.contains("type") && j.at("type") == "TruckStoreTutorial") {
+            for (const auto& step : j.at("fields").at("arrayOfTutorialElements"))
+                keys.push_back(step.at("text").get<std::string>());
+        }
+        if (j.is_structured()) {
+            for (const auto& element : j) collect(element);
+        }
+    };
+    for (const char* file : {"scenes/TruckStore.json", "scenes/WorkShop.json",
+                             "resources/Scenes/GameSceneController.json"}) {
+        const std::size_t before = keys.size();
+        std::ifstream in(std::string(LONGHAUL_SOURCE_DIR "/content/") + file);
+        ASSERT_TRUE(in) << file;
+        collect(platform::Json::parse(in));
+        EXPECT_GE(keys.size(), before + 2) << file << " has no tutorial of several steps";
+    }
+    keys.push_back("TUTORIAL_BADGE");
+    for (const ListOfTextNod& table : tables) {
+        for (const std::string& key : keys) {
+            const TextNod* entry = Find(table, key);
+            ASSERT_NE(entry, nullptr) << key;
+            EXPECT_FALSE(entry->text.empty()) << key;
+        }
     }
 }
 
