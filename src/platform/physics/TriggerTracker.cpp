@@ -134,7 +134,7 @@ void TriggerTracker::AddVolume(Collider& volume) {
     if (volume.AttachedRigidBody()) {
         carried_.emplace_back(&volume);
     } else if (volume.followsTransform) {
-        roaming_.emplace_back(&volume);
+        roaming_.push_back({Ref<Collider>(&volume)});
     }
 }
 
