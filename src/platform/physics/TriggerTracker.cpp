@@ -26,7 +26,9 @@ public:
         bool selfIsA = a->getCollisionObject() == &self_;
         const btCollisionObject* other =
             selfIsA ? b->getCollisionObject() : a->getCollisionObject();
-        if (Collider* c = ColliderOf(other, selfIsA ? indexB : indexA)) found.push_back(c);
+        // A shape pair reports several points; each collider is kept once.
+        Collider* c = ColliderOf(other, selfIsA ? indexB : indexA);
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }
 
@@ -115,6 +117,21 @@ bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
     return true;
 }
 
+// The colliders a body's or mover's Bullet object stands for: a body's parts, or the mover.
+std::vector<Collider*> CollidersOf(const btCollisionObject& object) {
+    std::vector<Collider*> colliders;
+    const btCollisionShape* shape = object.getCollisionShape();
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const int parts = static_cast<const btCompoundShape*>(shape)->getNumChildShapes();
+        for (int i = 0; i < parts; ++i) {
+            if (Collider* c = ColliderOf(&object, i)) colliders.push_back(c);
+        }
+    } else if (Collider* c = ColliderOf(&object, -1)) {
+        colliders.push_back(c);
+    }
+    return colliders;
+}
+
 }  // namespace
 
 void TriggerTracker::AddVolume(Collider& volume) {
@@ -162,13 +179,16 @@ void TriggerTracker::Collect(btCollisionWorld& world, Collider& volume,
                                           (carrier ? CollisionGroup::kStatic : 0);
         world.contactTest(volume.StandaloneObject(), collector);
     }
-    for (Collider* found : collector.found) {
-        if (found == &volume) continue;
-        // Of two trigger volumes, only a roaming one meeting a fixed one makes an overlap.
-        if (found->isTrigger && (!found->followsTransform || volume.followsTransform)) continue;
-        if (carrier && found->AttachedRigidBody() == carrier) continue;
-        now.push_back({volume.Id(), found->Id(), &volume, found});
-    }
+    for (Collider* found : collector.found) Admit(volume, *found, carrier, now);
+}
+
+void TriggerTracker::Admit(Collider& volume, Collider& found, const RigidBody* carrier,
+                           std::vector<Overlap>& now) {
+    if (&found == &volume) return;
+    // Of two trigger volumes, only a roaming one meeting a fixed one makes an overlap.
+    if (found.isTrigger && (!found.followsTransform || volume.followsTransform)) return;
+    if (carrier && found.AttachedRigidBody() == carrier) return;
+    now.push_back({volume.Id(), found.Id(), &volume, &found});
 }
 
 void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolumes,
@@ -194,9 +214,16 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
         if (Collider* volume = ref.Get(); volume && volume->StandaloneObject())
             volume->SyncStandalonePose();
     }
+    // A body well inside a wide volume (a streaming area, a speed zone) is in it with every
+    // part: no contact test needed.
     for (const btCollisionObject* object : moving) {
-        for (Collider* volume : FixedVolumesAround(fixedVolumes, *object))
-            Collect(world, *volume, object, nullptr, now);
+        for (Collider* volume : FixedVolumesAround(fixedVolumes, *object)) {
+            if (Encloses(*volume->StandaloneObject(), *object)) {
+                for (Collider* part : CollidersOf(*object)) Admit(*volume, *part, nullptr, now);
+            } else {
+                Collect(world, *volume, object, nullptr, now);
+            }
+        }
     }
     // Then each looks for the fixed volumes around it as a body would; the many that lie well
     // inside a wide one need no contact test.

@@ -59,6 +59,27 @@ TEST_F(Triggers, BodyRollingThroughEntersAndLeavesOnce) {
     EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
 }
 
+// Well inside a wide volume a body needs no contact test, yet it stays in with every part:
+// none leaves and enters again as the body crosses from the edge to the middle and back.
+TEST_F(Triggers, EveryPartOfABodyCrossingAWideVolumeEntersAndLeavesOnce) {
+    Box("Wide", {20, 2, 0}, {12, 4, 12}, true).AddComponent<TriggerLog>(partLog_);
+    SceneObject& cart = runtime_.CreateObject("Cart");
+    cart.transform.localPosition = {8, 1.5f, 0};
+    auto& body = cart.AddComponent<RigidBody>();
+    body.isKinematic = true;
+    for (const char* part : {"Front", "Back"}) {
+        SceneObject& piece = runtime_.CreateObject(part, &cart);
+        piece.transform.localPosition = {0, 0, part[0] == 'F' ? 1.0f : -1.0f};
+        piece.AddComponent<BoxCollider>().size = {1, 1, 1};
+    }
+    Frames(2);
+    while (cart.transform.Position().x < 32) {
+        cart.transform.SetPosition(cart.transform.Position() + Vec3{0.25f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(partLog_, (Log{"+Front", "+Back", "-Front", "-Back"}));
+}
+
 // Movers have no body: fixed volumes look for them as they look for bodies.
 TEST_F(Triggers, AMoverWalkingThroughEntersAndLeavesOnce) {
     SceneObject& walker = runtime_.CreateObject("Walker");
