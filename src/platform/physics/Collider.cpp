@@ -136,7 +136,8 @@ void Collider::SyncStandalonePose() {
 LONGHAUL_REGISTER_TYPE(Collider) {
     type.Field("isTrigger", &Collider::isTrigger)
         .Field("center", &Collider::center)
-        .Field("followsTransform", &Collider::followsTransform);
+        .Field("followsTransform", &Collider::followsTransform)
+        .Field("sensesScenery", &Collider::sensesScenery);
 }
 
 }  // namespace platform

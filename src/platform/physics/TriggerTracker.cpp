@@ -174,9 +174,10 @@ void TriggerTracker::Collect(btCollisionWorld& world, Collider& volume,
                               collector);
     } else {
         collector.m_collisionFilterGroup = CollisionGroup::kTrigger;
-        // A volume carried by a body notices scenery too.
+        // A volume carried by a body notices scenery too, unless told not to.
+        const bool scenery = carrier && volume.sensesScenery;
         collector.m_collisionFilterMask = CollisionGroup::kBody | CollisionGroup::kMover |
-                                          (carrier ? CollisionGroup::kStatic : 0);
+                                          (scenery ? CollisionGroup::kStatic : 0);
         world.contactTest(volume.StandaloneObject(), collector);
     }
     for (Collider* found : collector.found) Admit(volume, *found, carrier, now);

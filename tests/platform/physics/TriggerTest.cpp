@@ -148,9 +148,12 @@ TEST_F(Triggers, DeactivatingTheVolumeTellsTheBodyItLeft) {
     EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
 }
 
-// A volume carried by a moving body goes with it, and notices scenery and other bodies but not
-// the body that carries it.
-TEST_F(Triggers, ACarriedVolumeFollowsItsBodyPastSceneryAndBodies) {
+// A volume carried by a moving body goes with it, and notices scenery (unless told not to) and
+// other bodies but not the body that carries it.
+class CarriedVolume : public Triggers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CarriedVolume, FollowsItsBodyPastSceneryAndBodies) {
+    const bool sensesScenery = GetParam();
     Box("Post", {0, 1.5f, 6}, {1, 1, 1});
     Ball("Ball", {6, 0.5f, 6});
     SceneObject& cart = runtime_.CreateObject("Cart");
@@ -163,14 +166,18 @@ TEST_F(Triggers, ACarriedVolumeFollowsItsBodyPastSceneryAndBodies) {
     auto& sensed = sensor.AddComponent<BoxCollider>();
     sensed.size = {2, 2, 2};
     sensed.isTrigger = true;
+    sensed.sensesScenery = sensesScenery;
     sensor.AddComponent<TriggerLog>(partLog_);
     Frames(30);  // the ball settles
     while (cart.transform.Position().x < 10) {
         cart.transform.SetPosition(cart.transform.Position() + Vec3{0.25f, 0, 0});
         Frames(1);
     }
-    EXPECT_EQ(partLog_, (Log{"+Post", "-Post", "+Ball", "-Ball"}));
+    EXPECT_EQ(partLog_,
+              sensesScenery ? (Log{"+Post", "-Post", "+Ball", "-Ball"}) : (Log{"+Ball", "-Ball"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(SensingScenery, CarriedVolume, ::testing::Bool());
 
 // A bodiless volume that follows its transform (a zone travelling with the player) takes its
 // new place every step: it enters and leaves fixed volumes, and what it passes leaves it.
