@@ -6,6 +6,7 @@
 #include <random>
 
 #include "RoadLinkChoice.h"
+#include "RoadNodes.h"
 #include "TrafficCarSensor.h"
 #include "TraficLightController.h"
 #include "game/drive/DriveState.h"
@@ -55,7 +56,9 @@ void TrafficSystemVehicle::Start() {
 void TrafficSystemVehicle::FindWaypointAhead() {
     const platform::Transform& t = GetTransform();
     float best = std::numeric_limits<float>::max();
-    for (Waypoint* w : platform::Runtime::Current()->FindObjectsOfType<Waypoint>()) {
+    for (const platform::Ref<Waypoint>& node : RoadNodes::All(*platform::Runtime::Current())) {
+        Waypoint* w = node.Get();
+        if (!w) continue;
         const Vec3 to = w->GetTransform().Position() - t.Position();
         const float distance = glm::length(to);
         if (glm::dot(to, t.Forward()) > 0 && distance < best) {
