@@ -65,6 +65,7 @@ public:
     void SyncStandalonePose();
     void SetPartOf(RigidBody* body) { partOf_ = body; }
     bool IsPartOf(const RigidBody* body) const { return partOf_ == body; }
+    const RigidBody* PartOf() const { return partOf_; }
 
 private:
     uint64_t id_;

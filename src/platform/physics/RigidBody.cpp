@@ -108,6 +108,8 @@ void RigidBody::WakeUp() {
 
 bool RigidBody::IsSleeping() const { return body_ ? !body_->isActive() : sleepWhenBuilt_; }
 
+bool RigidBody::KeptAsleep() const { return sleepWhenBuilt_ && body_ && !body_->isActive(); }
+
 void RigidBody::OnEnable() {
     Runtime* runtime = Runtime::Current();
     if (!runtime) return;

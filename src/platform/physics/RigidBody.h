@@ -46,6 +46,9 @@ public:
     void Sleep();
     void WakeUp();
     bool IsSleeping() const;
+    // Asleep since Sleep and not woken since: nothing about it changes, so its trigger
+    // overlaps with fixed volumes stand as they were.
+    bool KeptAsleep() const;
 
     bool WantsFrameHooks() const override { return false; }
     void OnEnable() override;

@@ -102,6 +102,13 @@ std::vector<Collider*> FixedVolumesAround(btCollisionWorld& fixedVolumes,
     return std::move(near.found);
 }
 
+bool BoundsMeet(const btCollisionObject& a, const btCollisionObject& b) {
+    btVector3 lowA, highA, lowB, highB;
+    a.getCollisionShape()->getAabb(a.getWorldTransform(), lowA, highA);
+    b.getCollisionShape()->getAabb(b.getWorldTransform(), lowB, highB);
+    return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
+}
+
 // Whether the box of `outer` holds all of `inner`'s bounds; false for other shapes.
 bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
     if (outer.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
@@ -192,6 +199,19 @@ void TriggerTracker::Admit(Collider& volume, Collider& found, const RigidBody* c
     now.push_back({volume.Id(), found.Id(), &volume, &found});
 }
 
+void TriggerTracker::KeepFixedOverlapsOf(const std::vector<const btCollisionObject*>& resting,
+                                         std::vector<Overlap>& now) const {
+    for (const Overlap& o : overlaps_) {
+        const Collider* volume = o.volume.Get();
+        const Collider* other = o.other.Get();
+        if (!volume || !other || !other->PartOf() || volume->followsTransform ||
+            volume->AttachedRigidBody())
+            continue;
+        const btCollisionObject* body = other->PartOf()->Body();
+        if (std::find(resting.begin(), resting.end(), body) != resting.end()) now.push_back(o);
+    }
+}
+
 void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolumes,
                             const std::vector<RigidBody*>& bodies) {
     std::vector<Overlap> now;
@@ -201,11 +221,14 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
         volume->SyncStandalonePose();
         Collect(world, *volume, nullptr, volume->AttachedRigidBody(), now);
     }
-    // Fixed volumes notice only what moves: each body and mover asks for those around it.
-    std::vector<const btCollisionObject*> moving;
+    // Fixed volumes notice only what moves: each body and mover asks for those around it. A
+    // body kept asleep stays in the fixed volumes it was in; only roaming ones may come or go.
+    std::vector<const btCollisionObject*> moving, resting;
     for (const RigidBody* body : bodies) {
-        if (body->Body()) moving.push_back(body->Body());
+        if (!body->Body()) continue;
+        (body->KeptAsleep() ? resting : moving).push_back(body->Body());
     }
+    if (!resting.empty()) KeepFixedOverlapsOf(resting, now);
     for (const auto& ref : movers_) {
         if (Collider* mover = ref.Get(); mover && mover->StandaloneObject())
             moving.push_back(mover->StandaloneObject());
@@ -232,6 +255,14 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
         Collider* roamer = ref.Get();
         const btCollisionObject* object = roamer ? roamer->StandaloneObject() : nullptr;
         if (!object) continue;
+        for (const btCollisionObject* sleeper : resting) {
+            if (!BoundsMeet(*object, *sleeper)) continue;
+            if (Encloses(*object, *sleeper)) {
+                for (Collider* part : CollidersOf(*sleeper)) Admit(*roamer, *part, nullptr, now);
+            } else {
+                Collect(world, *roamer, sleeper, nullptr, now);
+            }
+        }
         for (Collider* volume : FixedVolumesAround(fixedVolumes, *object)) {
             if (volume == roamer || volume->followsTransform) continue;
             if (Encloses(*object, *volume->StandaloneObject())) {

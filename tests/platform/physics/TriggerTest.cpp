@@ -199,6 +199,23 @@ TEST_F(Triggers, ARoamingVolumeMeetsFixedVolumesAndWhatItLeavesBehind) {
     EXPECT_EQ(ballLog_, (Log{"+Roamer", "-Roamer"}));
 }
 
+// A body kept asleep is not searched around: it stays in the fixed volume it was in, and a
+// roaming volume passing over it still enters and leaves it.
+TEST_F(Triggers, ABodyKeptAsleepStaysInItsVolumeAndMeetsRoamingOnes) {
+    SceneObject& ball = BallInside();
+    RigidBody& body = *ball.GetComponent<RigidBody>();
+    body.Sleep();
+    SceneObject& zone = Box("Roamer", {-12, 1, 0}, {6, 6, 6}, true);
+    zone.GetComponent<BoxCollider>()->followsTransform = true;
+    Frames(2);
+    while (zone.transform.Position().x < 12) {
+        zone.transform.SetPosition(zone.transform.Position() + Vec3{0.25f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_EQ(ballLog_, (Log{"+Zone", "+Roamer", "-Roamer"}));
+}
+
 // Without the flag such a volume stands where it joined the world, like any fixed one.
 TEST_F(Triggers, AFixedVolumeMovedWithoutTheFlagMeetsNoOtherVolume) {
     SceneObject& zone = Box("Other", {-12, 1, 0}, {6, 6, 6}, true);
