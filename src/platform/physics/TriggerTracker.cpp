@@ -3,7 +3,9 @@
 #include "TriggerTracker.h"
 
 #include <algorithm>
+#include <optional>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "Collider.h"
@@ -109,6 +111,26 @@ bool BoundsMeet(const btCollisionObject& a, const btCollisionObject& b) {
     return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
 }
 
+bool BothConvex(const btCollisionObject& a, const btCollisionObject& b) {
+    return a.getCollisionShape()->isConvex() && b.getCollisionShape()->isConvex();
+}
+
+// Whether two convex objects touch. GJK on the shapes without their margins answers it; the
+// contact test would go on to work out the depth of every overlap, a costly search (a capsule
+// in a box volume) that a trigger has no use for. None when GJK gives up.
+std::optional<bool> ConvexObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) {
+    const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
+    const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+    if (!btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(),
+                                   guess, result)) {
+        if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+        return std::nullopt;
+    }
+    return result.distance <= shapeA->getMargin() + shapeB->getMargin();
+}
+
 // Whether the box of `outer` holds all of `inner`'s bounds; false for other shapes.
 bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
     if (outer.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
@@ -175,6 +197,14 @@ void TriggerTracker::Forget(Collider& collider) {
 void TriggerTracker::Collect(btCollisionWorld& world, Collider& volume,
                              const btCollisionObject* other, RigidBody* carrier,
                              std::vector<Overlap>& now) const {
+    if (other && BothConvex(*volume.StandaloneObject(), *other)) {
+        if (const std::optional<bool> meet =
+                ConvexObjectsMeet(*volume.StandaloneObject(), *other)) {
+            Collider* found = ColliderOf(other, -1);
+            if (*meet && found) Admit(volume, *found, carrier, now);
+            return;
+        }
+    }
     OverlapCollector collector(*volume.StandaloneObject());
     if (other) {
         world.contactPairTest(volume.StandaloneObject(), const_cast<btCollisionObject*>(other),
