@@ -168,9 +168,12 @@ Json CarPrefab::RoadCar() const {
     PrefabObject::AddChild(root,
                            Box("NPCCollider", "NPC", "NPC", {0, (bottom + height) * 0.5f, centreZ},
                                {model_.width, height - bottom, model_.length}, false));
-    // Ten metres of road ahead of the bumper, a lane wide.
-    PrefabObject::AddChild(root, Box("FrontTrigger", "Untagged", "Trigger",
-                                     {0, 1.0f, body.NoseZ() + 0.1f + 5.0f}, {3, 2, 10}, true));
+    // Ten metres of road ahead of the bumper, a lane wide; it looks for vehicles only, so the
+    // road and kerbs it covers cost no contact test.
+    Json look = Box("FrontTrigger", "Untagged", "Trigger", {0, 1.0f, body.NoseZ() + 0.1f + 5.0f},
+                    {3, 2, 10}, true);
+    look["components"][0]["fields"]["sensesScenery"] = false;
+    PrefabObject::AddChild(root, std::move(look));
     return PrefabObject::WithId("car", root);
 }
 

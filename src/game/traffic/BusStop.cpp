@@ -1,6 +1,7 @@
 // The stop's sign and its link to the road graph.
 #include "BusStop.h"
 
+#include "RoadNodes.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
@@ -12,9 +13,9 @@ void BusStop::Start() {
     platform::Runtime* runtime = platform::Runtime::Current();
     if (waypointParent || !runtime) return;
     // The road graph sits below the traffic and knows no bus stops: the stop finds its node.
-    for (Waypoint* waypoint : runtime->FindObjectsOfType<Waypoint>()) {
-        if (waypoint->busStop.Get() == &Owner()) {
-            waypointParent = waypoint;
+    for (const platform::Ref<Waypoint>& node : RoadNodes::All(*runtime)) {
+        if (node && node->busStop.Get() == &Owner()) {
+            waypointParent = node;
             return;
         }
     }

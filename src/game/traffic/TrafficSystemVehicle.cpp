@@ -6,8 +6,10 @@
 #include <random>
 
 #include "RoadLinkChoice.h"
+#include "RoadNodes.h"
 #include "TrafficCarSensor.h"
 #include "TraficLightController.h"
+#include "game/drive/DriveState.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Runtime.h"
@@ -54,7 +56,9 @@ void TrafficSystemVehicle::Start() {
 void TrafficSystemVehicle::FindWaypointAhead() {
     const platform::Transform& t = GetTransform();
     float best = std::numeric_limits<float>::max();
-    for (Waypoint* w : platform::Runtime::Current()->FindObjectsOfType<Waypoint>()) {
+    for (const platform::Ref<Waypoint>& node : RoadNodes::All(*platform::Runtime::Current())) {
+        Waypoint* w = node.Get();
+        if (!w) continue;
         const Vec3 to = w->GetTransform().Position() - t.Position();
         const float distance = glm::length(to);
         if (glm::dot(to, t.Forward()) > 0 && distance < best) {
@@ -67,13 +71,42 @@ void TrafficSystemVehicle::FindWaypointAhead() {
 // Reaching a node is looked for every step: at 40 km/h a car covers 55 m between two
 // decisions, more than a road's nodes stand apart.
 void TrafficSystemVehicle::FixedUpdate() {
+    if (SleepWhenFar()) return;
     CheckArrival();
     if (stopAtLine_) StopAtTheLine();
 }
 
 void TrafficSystemVehicle::LateUpdate() {
+    // Turning a sleeping car would set its velocity and wake it.
+    if (Asleep()) return;
     TurnTowardsTarget();
     SpinWheels();
+}
+
+bool TrafficSystemVehicle::Asleep() const {
+    const platform::RigidBody* body = localBody.Get();
+    return body && body->IsSleeping();
+}
+
+bool TrafficSystemVehicle::SleepWhenFar() {
+    platform::RigidBody* body = localBody.Get();
+    if (!body) return false;
+    const platform::SceneObject* truck = DriveState::TruckObject();
+    const float distance =
+        truck ? glm::length(truck->transform.Position() - GetTransform().Position()) : 0.0f;
+    const bool asleep = body->IsSleeping();
+    if (!asleep && distance > kSleepDistance) {
+        // Braked, so that a car woken by a bump stays where it was put.
+        BrakeCar();
+        body->Sleep();
+        return true;
+    }
+    if (asleep && distance < kWakeDistance) {
+        body->WakeUp();
+        UpdateCar();
+        return false;
+    }
+    return asleep;
 }
 
 void TrafficSystemVehicle::SetTrafficLight(TraficLightController* light) {
@@ -134,6 +167,7 @@ void TrafficSystemVehicle::OnBlockerExit(platform::Collider& other) {
 }
 
 void TrafficSystemVehicle::UpdateCar() {
+    if (Asleep()) return;
     if (nextWaypoint && IsTrafficLightGreen() && !Blocked()) {
         RotateWheels();
         CheckArrival();

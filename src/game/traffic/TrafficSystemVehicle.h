@@ -28,6 +28,10 @@ class Waypoint;
 class TrafficSystemVehicle : public platform::Behaviour {
 public:
     static constexpr float kDecisionSeconds = 5;
+    // Farther than this from the player's truck a car sleeps where it stands, its decisions
+    // paused; it wakes once the truck comes within the nearer distance (no truck: all awake).
+    static constexpr float kSleepDistance = 330;
+    static constexpr float kWakeDistance = 300;
     // Braking asks the tyres for this share of the car's weight: the brake of a real car, in
     // the N m the wheel colliders take, whatever the car's mass and wheels.
     static constexpr float kBrakingShareOfWeight = 0.8f;
@@ -60,6 +64,7 @@ public:
 
     // A vehicle is in the front volume.
     bool Blocked() const { return blockers_.Any(); }
+    bool Asleep() const;
     void OnBlockerEnter(platform::Collider& other);
     void OnBlockerExit(platform::Collider& other);
 
@@ -70,6 +75,8 @@ public:
     void ChangeNextWaypoint();
 
 private:
+    // Puts the car to sleep or wakes it by its distance to the truck; true while it sleeps.
+    bool SleepWhenFar();
     float BrakeTorquePerWheel() const;
     // For a red light: brake once the stop line is as far ahead as the car needs to stop, plus
     // the margin; a car already over the line drives on.

@@ -137,7 +137,8 @@ bool Collider::SyncStandalonePose() {
 LONGHAUL_REGISTER_TYPE(Collider) {
     type.Field("isTrigger", &Collider::isTrigger)
         .Field("center", &Collider::center)
-        .Field("followsTransform", &Collider::followsTransform);
+        .Field("followsTransform", &Collider::followsTransform)
+        .Field("sensesScenery", &Collider::sensesScenery);
 }
 
 }  // namespace platform

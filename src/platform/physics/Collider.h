@@ -29,6 +29,10 @@ public:
     // travels with the player): its pose is taken every step, and it also enters and leaves the
     // fixed trigger volumes it meets. Read as the collider joins the world.
     bool followsTransform = false;
+    // For a trigger volume carried by a body: whether it reports the fixed scenery it passes
+    // as well as bodies and movers (a car's look-out ahead wants vehicles only, and spares the
+    // test against the road it covers).
+    bool sensesScenery = true;
 
     // The body this collider moves with: the nearest active rigid body on this object or
     // one of its parents; null for static scenery.
@@ -62,6 +66,7 @@ public:
     bool SyncStandalonePose();
     void SetPartOf(RigidBody* body) { partOf_ = body; }
     bool IsPartOf(const RigidBody* body) const { return partOf_ == body; }
+    const RigidBody* PartOf() const { return partOf_; }
 
 private:
     uint64_t id_;

@@ -61,6 +61,7 @@ Vec3 RigidBody::Velocity() const {
 
 void RigidBody::SetVelocity(Vec3 velocity) {
     pendingVelocity_ = velocity;
+    sleepWhenBuilt_ = false;
     if (!body_) return;
     body_->setLinearVelocity(ToBt(velocity));
     body_->activate();
@@ -72,6 +73,7 @@ Vec3 RigidBody::AngularVelocity() const {
 
 void RigidBody::SetAngularVelocity(Vec3 velocity) {
     pendingAngularVelocity_ = velocity;
+    sleepWhenBuilt_ = false;
     if (!body_) return;
     body_->setAngularVelocity(ToBt(velocity));
     body_->activate();
@@ -87,6 +89,26 @@ Vec3 RigidBody::WorldCenterOfMass() const {
     const Transform& t = Owner().transform;
     return t.Position() + t.Rotation() * centerOfMass;
 }
+
+void RigidBody::Sleep() {
+    pendingVelocity_ = pendingAngularVelocity_ = Vec3(0, 0, 0);
+    sleepWhenBuilt_ = true;
+    if (!body_ || applied_.isKinematic) return;
+    body_->setLinearVelocity(btVector3(0, 0, 0));
+    body_->setAngularVelocity(btVector3(0, 0, 0));
+    body_->forceActivationState(ISLAND_SLEEPING);
+}
+
+void RigidBody::WakeUp() {
+    sleepWhenBuilt_ = false;
+    if (!body_) return;
+    body_->forceActivationState(vehicle_ ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    body_->activate(true);
+}
+
+bool RigidBody::IsSleeping() const { return body_ ? !body_->isActive() : sleepWhenBuilt_; }
+
+bool RigidBody::KeptAsleep() const { return sleepWhenBuilt_ && body_ && !body_->isActive(); }
 
 void RigidBody::OnEnable() {
     Runtime* runtime = Runtime::Current();
@@ -128,6 +150,8 @@ void RigidBody::RemoveFromWorld() {
     }
     wheels_.clear();
     if (body_) {
+        // A body put to sleep and still asleep sleeps on once rebuilt.
+        sleepWhenBuilt_ = sleepWhenBuilt_ && !body_->isActive();
         if (world_) world_->ForgetBody(body_.get());
         pendingVelocity_ = ToGlm(body_->getLinearVelocity());
         pendingAngularVelocity_ = ToGlm(body_->getAngularVelocity());
@@ -219,6 +243,7 @@ void RigidBody::Rebuild(PhysicsWorld& world) {
 
     writtenPosition_ = t.localPosition;
     writtenRotation_ = t.localRotation;
+    if (sleepWhenBuilt_) Sleep();
 }
 
 void RigidBody::AddWheels(PhysicsWorld& world, const std::vector<WheelCollider*>& wheels) {
@@ -264,7 +289,11 @@ void RigidBody::BeforeStep(PhysicsWorld& world) {
         t.localRotation != writtenRotation_) {
         TakeScenePose();
     }
-    if (!vehicle_) return;
+    // Asleep, the wheels stay as they were: no rays, no forces. Woken by anything, a vehicle
+    // stays awake until it is told to sleep again (see AddWheels).
+    if (!vehicle_ || !body_->isActive()) return;
+    if (body_->getActivationState() != DISABLE_DEACTIVATION)
+        body_->forceActivationState(DISABLE_DEACTIVATION);
     const float dt = Time::kFixedDeltaTime;
     const float load = body_->getInvMass() > 0 ? 1.0f / body_->getInvMass() : applied_.mass;
     const float weight = load * -world.Gravity().y;

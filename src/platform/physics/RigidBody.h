@@ -40,6 +40,15 @@ public:
     // A force in newtons through the centre of mass during the next step.
     void AddForce(Vec3 force);
     Vec3 WorldCenterOfMass() const;
+    // A sleeping body stands still and costs no simulation (a vehicle's wheels cast no rays)
+    // until it is woken: by WakeUp, a velocity or force, being moved by its transform, or a
+    // body running into it.
+    void Sleep();
+    void WakeUp();
+    bool IsSleeping() const;
+    // Asleep since Sleep and not woken since: nothing about it changes, so its trigger
+    // overlaps with fixed volumes stand as they were.
+    bool KeptAsleep() const;
 
     bool WantsFrameHooks() const override { return false; }
     void OnEnable() override;
@@ -89,6 +98,7 @@ private:
     std::unique_ptr<WheelRaycaster> raycaster_;
     std::unique_ptr<btRaycastVehicle> vehicle_;
     std::vector<Ref<WheelCollider>> wheels_;
+    bool sleepWhenBuilt_ = false;
     Vec3 pendingVelocity_{0, 0, 0};
     Vec3 pendingAngularVelocity_{0, 0, 0};
     // The local pose last written to the transform; a different one means the game moved it.

@@ -3,7 +3,9 @@
 #include "TriggerTracker.h"
 
 #include <algorithm>
+#include <optional>
 
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "Collider.h"
@@ -26,7 +28,9 @@ public:
         bool selfIsA = a->getCollisionObject() == &self_;
         const btCollisionObject* other =
             selfIsA ? b->getCollisionObject() : a->getCollisionObject();
-        if (Collider* c = ColliderOf(other, selfIsA ? indexB : indexA)) found.push_back(c);
+        // A shape pair reports several points; each collider is kept once.
+        Collider* c = ColliderOf(other, selfIsA ? indexB : indexA);
+        if (c && std::find(found.begin(), found.end(), c) == found.end()) found.push_back(c);
         return 0;
     }
 
@@ -100,6 +104,33 @@ std::vector<Collider*> FixedVolumesAround(btCollisionWorld& fixedVolumes,
     return std::move(near.found);
 }
 
+bool BoundsMeet(const btCollisionObject& a, const btCollisionObject& b) {
+    btVector3 lowA, highA, lowB, highB;
+    a.getCollisionShape()->getAabb(a.getWorldTransform(), lowA, highA);
+    b.getCollisionShape()->getAabb(b.getWorldTransform(), lowB, highB);
+    return TestAabbAgainstAabb2(lowA, highA, lowB, highB);
+}
+
+bool BothConvex(const btCollisionObject& a, const btCollisionObject& b) {
+    return a.getCollisionShape()->isConvex() && b.getCollisionShape()->isConvex();
+}
+
+// Whether two convex objects touch. GJK on the shapes without their margins answers it; the
+// contact test would go on to work out the depth of every overlap, a costly search (a capsule
+// in a box volume) that a trigger has no use for. None when GJK gives up.
+std::optional<bool> ConvexObjectsMeet(const btCollisionObject& a, const btCollisionObject& b) {
+    const auto* shapeA = static_cast<const btConvexShape*>(a.getCollisionShape());
+    const auto* shapeB = static_cast<const btConvexShape*>(b.getCollisionShape());
+    btGjkEpaSolver2::sResults result;
+    const btVector3 guess = b.getWorldTransform().getOrigin() - a.getWorldTransform().getOrigin();
+    if (!btGjkEpaSolver2::Distance(shapeA, a.getWorldTransform(), shapeB, b.getWorldTransform(),
+                                   guess, result)) {
+        if (result.status == btGjkEpaSolver2::sResults::Penetrating) return true;
+        return std::nullopt;
+    }
+    return result.distance <= shapeA->getMargin() + shapeB->getMargin();
+}
+
 // Whether the box of `outer` holds all of `inner`'s bounds; false for other shapes.
 bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
     if (outer.getCollisionShape()->getShapeType() != BOX_SHAPE_PROXYTYPE) return false;
@@ -115,17 +146,19 @@ bool Encloses(const btCollisionObject& outer, const btCollisionObject& inner) {
     return true;
 }
 
-// Each collider `object` stands for: the parts of a body's compound, or the object's own.
-void AddAllParts(const btCollisionObject& object, std::vector<Collider*>& found) {
+// The colliders a body's or mover's Bullet object stands for: a body's parts, or the mover.
+std::vector<Collider*> CollidersOf(const btCollisionObject& object) {
+    std::vector<Collider*> colliders;
     const btCollisionShape* shape = object.getCollisionShape();
-    const int parts =
-        shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 0;
-    if (parts == 0) {
-        if (Collider* c = ColliderOf(&object, -1)) found.push_back(c);
+    if (shape->getShapeType() == COMPOUND_SHAPE_PROXYTYPE) {
+        const int parts = static_cast<const btCompoundShape*>(shape)->getNumChildShapes();
+        for (int i = 0; i < parts; ++i) {
+            if (Collider* c = ColliderOf(&object, i)) colliders.push_back(c);
+        }
+    } else if (Collider* c = ColliderOf(&object, -1)) {
+        colliders.push_back(c);
     }
-    for (int part = 0; part < parts; ++part) {
-        if (Collider* c = ColliderOf(&object, part)) found.push_back(c);
-    }
+    return colliders;
 }
 
 }  // namespace
@@ -165,26 +198,48 @@ void TriggerTracker::Forget(Collider& collider) {
 void TriggerTracker::Collect(btCollisionWorld& world, Collider& volume,
                              const btCollisionObject* other, RigidBody* carrier,
                              std::vector<Overlap>& now) const {
+    if (other && BothConvex(*volume.StandaloneObject(), *other)) {
+        if (const std::optional<bool> meet =
+                ConvexObjectsMeet(*volume.StandaloneObject(), *other)) {
+            Collider* found = ColliderOf(other, -1);
+            if (*meet && found) Admit(volume, *found, carrier, now);
+            return;
+        }
+    }
     OverlapCollector collector(*volume.StandaloneObject());
-    // A streaming area hundreds of metres wide holds the cars inside it whole: no contact test.
-    if (other && Encloses(*volume.StandaloneObject(), *other)) {
-        AddAllParts(*other, collector.found);
-    } else if (other) {
+    if (other) {
         world.contactPairTest(volume.StandaloneObject(), const_cast<btCollisionObject*>(other),
                               collector);
     } else {
         collector.m_collisionFilterGroup = CollisionGroup::kTrigger;
-        // A volume carried by a body notices scenery too.
+        // A volume carried by a body notices scenery too, unless told not to.
+        const bool scenery = carrier && volume.sensesScenery;
         collector.m_collisionFilterMask = CollisionGroup::kBody | CollisionGroup::kMover |
-                                          (carrier ? CollisionGroup::kStatic : 0);
+                                          (scenery ? CollisionGroup::kStatic : 0);
         world.contactTest(volume.StandaloneObject(), collector);
     }
-    for (Collider* found : collector.found) {
-        if (found == &volume) continue;
-        // Of two trigger volumes, only a roaming one meeting a fixed one makes an overlap.
-        if (found->isTrigger && (!found->followsTransform || volume.followsTransform)) continue;
-        if (carrier && found->AttachedRigidBody() == carrier) continue;
-        now.push_back({volume.Id(), found->Id(), &volume, found});
+    for (Collider* found : collector.found) Admit(volume, *found, carrier, now);
+}
+
+void TriggerTracker::Admit(Collider& volume, Collider& found, const RigidBody* carrier,
+                           std::vector<Overlap>& now) {
+    if (&found == &volume) return;
+    // Of two trigger volumes, only a roaming one meeting a fixed one makes an overlap.
+    if (found.isTrigger && (!found.followsTransform || volume.followsTransform)) return;
+    if (carrier && found.AttachedRigidBody() == carrier) return;
+    now.push_back({volume.Id(), found.Id(), &volume, &found});
+}
+
+void TriggerTracker::KeepFixedOverlapsOf(const std::vector<const btCollisionObject*>& resting,
+                                         std::vector<Overlap>& now) const {
+    for (const Overlap& o : overlaps_) {
+        const Collider* volume = o.volume.Get();
+        const Collider* other = o.other.Get();
+        if (!volume || !other || !other->PartOf() || volume->followsTransform ||
+            volume->AttachedRigidBody())
+            continue;
+        const btCollisionObject* body = other->PartOf()->Body();
+        if (std::find(resting.begin(), resting.end(), body) != resting.end()) now.push_back(o);
     }
 }
 
@@ -197,11 +252,14 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
         volume->SyncStandalonePose();
         Collect(world, *volume, nullptr, volume->AttachedRigidBody(), now);
     }
-    // Fixed volumes notice only what moves: each body and mover asks for those around it.
-    std::vector<const btCollisionObject*> moving;
+    // Fixed volumes notice only what moves: each body and mover asks for those around it. A
+    // body kept asleep stays in the fixed volumes it was in; only roaming ones may come or go.
+    std::vector<const btCollisionObject*> moving, resting;
     for (const RigidBody* body : bodies) {
-        if (body->Body()) moving.push_back(body->Body());
+        if (!body->Body()) continue;
+        (body->KeptAsleep() ? resting : moving).push_back(body->Body());
     }
+    if (!resting.empty()) KeepFixedOverlapsOf(resting, now);
     for (const auto& ref : movers_) {
         if (Collider* mover = ref.Get(); mover && mover->StandaloneObject())
             moving.push_back(mover->StandaloneObject());
@@ -211,9 +269,16 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
         if (Collider* volume = roaming.volume.Get(); volume && volume->StandaloneObject())
             roaming.moved = volume->SyncStandalonePose();
     }
+    // A body well inside a wide volume (a streaming area, a speed zone) is in it with every
+    // part: no contact test needed.
     for (const btCollisionObject* object : moving) {
-        for (Collider* volume : FixedVolumesAround(fixedVolumes, *object))
-            Collect(world, *volume, object, nullptr, now);
+        for (Collider* volume : FixedVolumesAround(fixedVolumes, *object)) {
+            if (Encloses(*volume->StandaloneObject(), *object)) {
+                for (Collider* part : CollidersOf(*object)) Admit(*volume, *part, nullptr, now);
+            } else {
+                Collect(world, *volume, object, nullptr, now);
+            }
+        }
     }
     // Then each looks for the fixed volumes around it as a body would; the many that lie well
     // inside a wide one need no contact test. One that stands where it was last looked for
@@ -223,6 +288,14 @@ void TriggerTracker::Update(btCollisionWorld& world, btCollisionWorld& fixedVolu
         Collider* roamer = roaming.volume.Get();
         const btCollisionObject* object = roamer ? roamer->StandaloneObject() : nullptr;
         if (!object) continue;
+        for (const btCollisionObject* sleeper : resting) {
+            if (!BoundsMeet(*object, *sleeper)) continue;
+            if (Encloses(*object, *sleeper)) {
+                for (Collider* part : CollidersOf(*sleeper)) Admit(*roamer, *part, nullptr, now);
+            } else {
+                Collect(world, *roamer, sleeper, nullptr, now);
+            }
+        }
         if (!roaming.moved && roaming.tested) {
             for (const Overlap& overlap : overlaps_) {
                 if (overlap.otherId == roamer->Id()) now.push_back(overlap);

@@ -39,6 +39,12 @@ private:
 
     void Collect(btCollisionWorld& world, Collider& volume, const btCollisionObject* other,
                  RigidBody* carrier, std::vector<Overlap>& now) const;
+    // The overlaps of fixed volumes with the parts of bodies kept asleep, as they were.
+    void KeepFixedOverlapsOf(const std::vector<const btCollisionObject*>& resting,
+                             std::vector<Overlap>& now) const;
+    // Adds the overlap of `volume` with `found` unless the pair makes none.
+    static void Admit(Collider& volume, Collider& found, const RigidBody* carrier,
+                      std::vector<Overlap>& now);
 
     // Volumes under a body when they joined the world, and bodiless ones that follow their
     // transform. The others stand still like scenery: moving one takes switching it off and

@@ -45,6 +45,26 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world, float aspect) const {
     return {clip.x / w * 0.5f + 0.5f, clip.y / w * 0.5f + 0.5f, view.z};
 }
 
+namespace {
+
+std::vector<Camera*>& EnabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+const std::vector<Camera*>& Camera::AllEnabled() { return EnabledCameras(); }
+
+Camera::~Camera() { std::erase(EnabledCameras(), this); }
+
+void Camera::OnEnable() {
+    std::vector<Camera*>& cameras = EnabledCameras();
+    if (std::find(cameras.begin(), cameras.end(), this) == cameras.end()) cameras.push_back(this);
+}
+
+void Camera::OnDisable() { std::erase(EnabledCameras(), this); }
+
 Camera* Camera::Main() {
     Camera* found = nullptr;
     SceneWalk::ActiveObjects([&](SceneObject& o) {

@@ -53,7 +53,15 @@ public:
     // Every active, enabled camera of the live scenes, by depth (ties keep scene order).
     static std::vector<Camera*> AllByDepth();
 
+    // Every camera whose enable hook has run and whose disable hook has not, in that order:
+    // kept as cameras switch on and off, for the many asking each frame whether anything is
+    // seen.
+    static const std::vector<Camera*>& AllEnabled();
+
+    ~Camera() override;
     bool WantsFrameHooks() const override { return false; }
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace platform

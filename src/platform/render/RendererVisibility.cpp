@@ -2,17 +2,12 @@
 #include "RendererVisibility.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <vector>
 
 #include "Camera.h"
 #include "Frustum.h"
 #include "MeshFilter.h"
 #include "MeshRenderer.h"
-#include "SceneWalk.h"
 #include "platform/core/Device.h"
-#include "platform/core/Ref.h"
-#include "platform/core/SceneChanges.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -23,19 +18,6 @@ float AspectOf(const Camera& camera) {
     const float width = std::max(1.0f, camera.rect.z * static_cast<float>(screen.screenWidth));
     const float height = std::max(1.0f, camera.rect.w * static_cast<float>(screen.screenHeight));
     return width / height;
-}
-
-// Dozens of cars ask every frame: the cameras are walked for again only after the scenes
-// change.
-const std::vector<Ref<Camera>>& SceneCameras() {
-    static std::vector<Ref<Camera>> cameras;
-    static uint64_t walkedAt = ~uint64_t{0};
-    if (walkedAt != SceneChanges::Count()) {
-        cameras.clear();
-        for (Camera* camera : SceneWalk::Enabled<Camera>()) cameras.emplace_back(camera);
-        walkedAt = SceneChanges::Count();
-    }
-    return cameras;
 }
 
 }  // namespace
@@ -52,9 +34,8 @@ bool IsSeenByAnyCamera(const MeshRenderer& renderer) {
     if (!renderer.IsActiveAndEnabled()) return false;
     const int layer = renderer.Owner().layer;
     const Bounds bounds = WorldBounds(renderer);
-    for (const Ref<Camera>& ref : SceneCameras()) {
-        const Camera* camera = ref.Get();
-        if (!camera || !camera->IsActiveAndEnabled() || !camera->DrawsLayer(layer)) continue;
+    for (const Camera* camera : Camera::AllEnabled()) {
+        if (!camera->IsActiveAndEnabled() || !camera->DrawsLayer(layer)) continue;
         const Mat4 viewProj = camera->ProjectionMatrix(AspectOf(*camera)) * camera->ViewMatrix();
         if (Frustum(viewProj).Intersects(bounds)) return true;
     }

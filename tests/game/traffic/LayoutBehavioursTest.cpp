@@ -189,5 +189,21 @@ TEST_F(LayoutBehaviours, ABusStopShowsItsSignAndKnowsTheWaypointThatFacesIt) {
     }
 }
 
+// The stops that start together share one look through the road graph; a stop and a node made
+// afterwards still find each other.
+TEST_F(LayoutBehaviours, ABusStopMadeLaterFindsItsNewWaypoint) {
+    runtime->NewScene("Stops");
+    auto& first = runtime->CreateObject("First").AddComponent<BusStop>();
+    auto& firstLane = runtime->CreateObject("FirstLane").AddComponent<Waypoint>();
+    firstLane.busStop = &first.Owner();
+    Frames(1);
+    auto& later = runtime->CreateObject("Later").AddComponent<BusStop>();
+    auto& laterLane = runtime->CreateObject("LaterLane").AddComponent<Waypoint>();
+    laterLane.busStop = &later.Owner();
+    Frames(1);
+    EXPECT_EQ(first.waypointParent.Get(), &firstLane);
+    EXPECT_EQ(later.waypointParent.Get(), &laterLane);
+}
+
 }  // namespace
 }  // namespace game::test

@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "TrafficScene.h"
+#include "game/drive/DriveState.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RendererVisibility.h"
+#include "platform/vehicle/VehicleController.h"
 
 namespace game::test {
 namespace {
@@ -17,6 +19,7 @@ using platform::Vec3;
 class TrafficCarDriveTest : public TrafficScene {
 protected:
     TrafficCarDriveTest() { Ground(); }
+    ~TrafficCarDriveTest() override { DriveState::truck = nullptr; }
 
     // A straight lane along +z from the car to far ahead.
     Waypoint& FarNodeAhead() { return Node({0, 0, 500}); }
@@ -45,6 +48,25 @@ TEST_F(TrafficCarDriveTest, CarInsideALightStopsForRedFromItsNextDecisionAtTheLi
     const float stoppedAt = car.Owner().transform.Position().z;
     EXPECT_LT(stoppedAt, 200) << "short of the line";
     EXPECT_GT(stoppedAt, 200 - 9) << "at the line, not where the decision found it";
+}
+
+// Far from the player's truck a car sleeps braked where it stands and its decisions wait; as the
+// truck comes near it wakes and drives on. Asleep it costs the physics nothing.
+TEST_F(TrafficCarDriveTest, CarFarFromTheTruckSleepsUntilTheTruckComesNear) {
+    platform::SceneObject& truck = runtime->CreateObject("Truck");
+    truck.transform.localPosition = {0, 0, -(TrafficSystemVehicle::kSleepDistance + 20)};
+    DriveState::truck = &truck.AddComponent<platform::VehicleController>();
+    TrafficSystemVehicle& car = Car({0, 0.1f, 0});
+    car.nextWaypoint = &FarNodeAhead();
+    RunFor(2 * TrafficSystemVehicle::kDecisionSeconds + 1);
+    EXPECT_TRUE(car.Asleep());
+    EXPECT_TRUE(Braking(car));
+    EXPECT_LT(car.Owner().transform.Position().z, 0.5f) << "it has not moved";
+    truck.transform.localPosition = {0, 0, -(TrafficSystemVehicle::kWakeDistance - 20)};
+    RunFor(0.1);
+    EXPECT_FALSE(car.Asleep());
+    EXPECT_FALSE(Braking(car)) << "it decides at once on waking";
+    EXPECT_TRUE(RunUntil(4, [&] { return SpeedOf(car) > 5; }));
 }
 
 // A stopped car ahead: the follower brakes as it comes into the front volume and stops short.

@@ -59,6 +59,27 @@ TEST_F(Triggers, BodyRollingThroughEntersAndLeavesOnce) {
     EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
 }
 
+// Well inside a wide volume a body needs no contact test, yet it stays in with every part:
+// none leaves and enters again as the body crosses from the edge to the middle and back.
+TEST_F(Triggers, EveryPartOfABodyCrossingAWideVolumeEntersAndLeavesOnce) {
+    Box("Wide", {20, 2, 0}, {12, 4, 12}, true).AddComponent<TriggerLog>(partLog_);
+    SceneObject& cart = runtime_.CreateObject("Cart");
+    cart.transform.localPosition = {8, 1.5f, 0};
+    auto& body = cart.AddComponent<RigidBody>();
+    body.isKinematic = true;
+    for (const char* part : {"Front", "Back"}) {
+        SceneObject& piece = runtime_.CreateObject(part, &cart);
+        piece.transform.localPosition = {0, 0, part[0] == 'F' ? 1.0f : -1.0f};
+        piece.AddComponent<BoxCollider>().size = {1, 1, 1};
+    }
+    Frames(2);
+    while (cart.transform.Position().x < 32) {
+        cart.transform.SetPosition(cart.transform.Position() + Vec3{0.25f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_EQ(partLog_, (Log{"+Front", "+Back", "-Front", "-Back"}));
+}
+
 // Movers have no body: fixed volumes look for them as they look for bodies.
 TEST_F(Triggers, AMoverWalkingThroughEntersAndLeavesOnce) {
     SceneObject& walker = runtime_.CreateObject("Walker");
@@ -127,9 +148,12 @@ TEST_F(Triggers, DeactivatingTheVolumeTellsTheBodyItLeft) {
     EXPECT_EQ(ballLog_, (Log{"+Zone", "-Zone"}));
 }
 
-// A volume carried by a moving body goes with it, and notices scenery and other bodies but not
-// the body that carries it.
-TEST_F(Triggers, ACarriedVolumeFollowsItsBodyPastSceneryAndBodies) {
+// A volume carried by a moving body goes with it, and notices scenery (unless told not to) and
+// other bodies but not the body that carries it.
+class CarriedVolume : public Triggers, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(CarriedVolume, FollowsItsBodyPastSceneryAndBodies) {
+    const bool sensesScenery = GetParam();
     Box("Post", {0, 1.5f, 6}, {1, 1, 1});
     Ball("Ball", {6, 0.5f, 6});
     SceneObject& cart = runtime_.CreateObject("Cart");
@@ -142,14 +166,18 @@ TEST_F(Triggers, ACarriedVolumeFollowsItsBodyPastSceneryAndBodies) {
     auto& sensed = sensor.AddComponent<BoxCollider>();
     sensed.size = {2, 2, 2};
     sensed.isTrigger = true;
+    sensed.sensesScenery = sensesScenery;
     sensor.AddComponent<TriggerLog>(partLog_);
     Frames(30);  // the ball settles
     while (cart.transform.Position().x < 10) {
         cart.transform.SetPosition(cart.transform.Position() + Vec3{0.25f, 0, 0});
         Frames(1);
     }
-    EXPECT_EQ(partLog_, (Log{"+Post", "-Post", "+Ball", "-Ball"}));
+    EXPECT_EQ(partLog_,
+              sensesScenery ? (Log{"+Post", "-Post", "+Ball", "-Ball"}) : (Log{"+Ball", "-Ball"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(SensingScenery, CarriedVolume, ::testing::Bool());
 
 // A bodiless volume that follows its transform (a zone travelling with the player) takes its
 // new place every step: it enters and leaves fixed volumes, and what it passes leaves it.
@@ -184,6 +212,23 @@ TEST_F(Triggers, ARoamingVolumeStandingStillStaysInItsFixedVolumes) {
     Frames(2);
     EXPECT_EQ(zoneLog_, (Log{"+Roamer", "-Roamer"}));
     EXPECT_EQ(partLog_, (Log{"+Zone", "-Zone"}));
+}
+
+// A body kept asleep is not searched around: it stays in the fixed volume it was in, and a
+// roaming volume passing over it still enters and leaves it.
+TEST_F(Triggers, ABodyKeptAsleepStaysInItsVolumeAndMeetsRoamingOnes) {
+    SceneObject& ball = BallInside();
+    RigidBody& body = *ball.GetComponent<RigidBody>();
+    body.Sleep();
+    SceneObject& zone = Box("Roamer", {-12, 1, 0}, {6, 6, 6}, true);
+    zone.GetComponent<BoxCollider>()->followsTransform = true;
+    Frames(2);
+    while (zone.transform.Position().x < 12) {
+        zone.transform.SetPosition(zone.transform.Position() + Vec3{0.25f, 0, 0});
+        Frames(1);
+    }
+    EXPECT_TRUE(body.IsSleeping());
+    EXPECT_EQ(ballLog_, (Log{"+Zone", "+Roamer", "-Roamer"}));
 }
 
 // Without the flag such a volume stands where it joined the world, like any fixed one.

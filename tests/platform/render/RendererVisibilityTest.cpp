@@ -74,8 +74,13 @@ TEST(RendererVisibilityTest, AnswerFollowsTheCameraAndTheRendererBeingSwitchedOf
     // A second camera made later is found.
     eye.SetActive(false);
     EXPECT_FALSE(IsSeenByAnyCamera(renderer));
-    runtime.CreateObject("Second").AddComponent<Camera>();
+    SceneObject& second = runtime.CreateObject("Second");
+    second.AddComponent<Camera>();
     EXPECT_TRUE(IsSeenByAnyCamera(renderer));
+    // Destroyed, it sees no more.
+    runtime.Destroy(second);
+    runtime.FlushDestroys();
+    EXPECT_FALSE(IsSeenByAnyCamera(renderer));
 }
 
 }  // namespace
