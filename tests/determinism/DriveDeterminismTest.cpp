@@ -34,7 +34,7 @@ namespace {
 
 // Changes whenever the drive does: a physics or bot tuning, the city, the job. When the change is
 // meant, take the new value from the failure message.
-constexpr std::uint64_t kGoldenHash = 0x9be0ed0b48f44d96ull;
+constexpr std::uint64_t kGoldenHash = 0xae452771c1f1bbc9ull;
 
 constexpr int kSamples = 80;
 constexpr int kFramesPerSample = 60;  // a second of headless frames

@@ -135,12 +135,14 @@ Json CarPrefab::RoadCar() const {
                                 {"drag", kNumbers.Of(CarTuning::kDrag)},
                                 {"angularDrag", 2.0},
                                 {"centerOfMass", kNumbers.Of(CentreOfMass(model_))}}));
+    // The nodes of a turn at a junction stand under 6 m apart: a wider arrival skips the turn's
+    // middle node and cuts the corner into the signal masts.
     root["components"].push_back(Component(
         "TrafficSystemVehicle", {{"listOfWheels", wheelIds},
-                                 {"arrivalDistance", kNumbers.Of(model_.length > 8 ? 8.0f : 6.0f)},
+                                 {"arrivalDistance", kNumbers.Of(model_.length > 8 ? 4.0f : 3.0f)},
                                  {"maxSpeed", kNumbers.Of(CarTuning::kCruise)},
                                  {"motorTorque", kNumbers.Of(std::round(tuning.motorTorque))},
-                                 {"rotationSpeed", kNumbers.Of(model_.length > 8 ? 1.2f : 1.6f)},
+                                 {"rotationSpeed", kNumbers.Of(model_.length > 8 ? 4.0f : 6.0f)},
                                  {"wheelSpeed", 1.0},
                                  {"mesheRenderer", Ref("car")}}));
     root["components"].push_back(Paint());

@@ -15,6 +15,8 @@ namespace {
 
 // cos 60 degrees: a car leaning further than this has tipped over.
 constexpr float kUprightCosine = 0.5f;
+// The city's streets lie at height 0 and its kerbs stand 0.13 m above them.
+constexpr float kKerbHeight = 0.1f;
 
 bool Inside(const platform::BoxCollider& box, platform::Vec3 point) {
     const platform::Vec3 local = box.GetTransform().InverseTransformPoint(point) - box.center;
@@ -48,6 +50,7 @@ TrafficCounts TrafficCensus::Count(const platform::Runtime& runtime) {
             ++counts.upsideDown;
         }
         const platform::Vec3 position = car->transform.Position();
+        if (position.y > kKerbHeight) ++counts.onPavement;
         for (const platform::BoxCollider* box : buildings) {
             if (Inside(*box, position)) {
                 ++counts.inBuildings;
@@ -70,11 +73,13 @@ TrafficCounts CountCurrent() {
 int TrafficCensus::Cars() { return CountCurrent().cars; }
 int TrafficCensus::UpsideDown() { return CountCurrent().upsideDown; }
 int TrafficCensus::InBuildings() { return CountCurrent().inBuildings; }
+int TrafficCensus::OnPavement() { return CountCurrent().onPavement; }
 
 LONGHAUL_REGISTER_TYPE(TrafficCensus) {
     type.StaticOperation("Cars", &TrafficCensus::Cars)
         .StaticOperation("UpsideDown", &TrafficCensus::UpsideDown)
-        .StaticOperation("InBuildings", &TrafficCensus::InBuildings);
+        .StaticOperation("InBuildings", &TrafficCensus::InBuildings)
+        .StaticOperation("OnPavement", &TrafficCensus::OnPavement);
 }
 
 }  // namespace game

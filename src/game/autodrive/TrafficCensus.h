@@ -13,6 +13,7 @@ struct TrafficCounts {
     int cars = 0;         // road-graph cars and path vehicles: the roots of the NPC layer
     int upsideDown = 0;   // whose up leans more than 60 degrees from the world's
     int inBuildings = 0;  // whose origin is inside a solid box on the Building layer
+    int onPavement = 0;   // whose origin stands as high as a kerb or higher: off the road
 };
 
 // A car's own object: on the NPC layer, under none that is (`npcLayer` looked up by the caller).
@@ -27,6 +28,7 @@ public:
     static int Cars();
     static int UpsideDown();
     static int InBuildings();
+    static int OnPavement();
 };
 
 }  // namespace game
