@@ -113,7 +113,7 @@ GlRenderer::GlRenderer() {
     sky_ = std::make_unique<GlProgram>("sky", GlShaderSources::SkyVertex(),
                                        GlShaderSources::SkyFragment());
     quads_ = std::make_unique<GlScreenQuads>();
-    SurfaceFeatures everything{2, true, true, true, true, 1};
+    SurfaceFeatures everything{2, true, true, true, true, 1, kMaxDirectional, kMaxPoint};
     valid_ = surfaces_.Get(everything) && surfaces_.Get({}) && decal_->Valid() && depth_->Valid() &&
              sky_->Valid() && quads_->Valid();
     textures_ = std::make_unique<GlTextureCache>();
@@ -404,10 +404,8 @@ void GlRenderer::BindFrameUniforms(View& view, GlProgram& p) {
     const RenderSettings& settings = *view.settings;
     p.Set("uViewProj", view.viewProj);
     p.Set("uAmbient", Rgb(settings.ambientLight));
-    p.Set("uDirCount", view.directionalCount);
     glUniform3fv(p.Location("uDirDirection"), kMaxDirectional, &view.directionalDirection[0].x);
     glUniform3fv(p.Location("uDirColor"), kMaxDirectional, &view.directionalColor[0].x);
-    p.Set("uPointCount", view.pointCount);
     glUniform3fv(p.Location("uPointPosition"), kMaxPoint, &view.pointPosition[0].x);
     glUniform4fv(p.Location("uPointColorRange"), kMaxPoint, &view.pointColorRange[0].x);
     p.Set("uCameraPosition", view.position);
@@ -433,6 +431,10 @@ SurfaceFeatures GlRenderer::FeaturesFor(const View& view, const Material& materi
     f.textured = !material.mainTexture.empty() || !options.shaderVariants;
     f.boxUv = mesh && material.uvMode == UvMode::Box;
     f.fog = view.fog;
+    if (f.lit > 0) {
+        f.dirLights = view.directionalCount;
+        f.pointLights = view.pointCount;
+    }
     return f;
 }
 
