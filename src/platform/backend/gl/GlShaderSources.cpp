@@ -215,11 +215,16 @@ void main() {}
 }
 
 std::string GlShaderSources::SkyVertex() {
+    // The view's ray through each corner. The camera stands at the origin, so the far and near
+    // planes' points each share one w over the screen and the ray interpolates exactly.
     return R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -227,9 +232,8 @@ void main() {
 
 std::string GlShaderSources::SkyFragment() {
     return R"(#version 330 core
-in vec2 vNdc;
+in vec3 vRay;
 out vec4 fragColor;
-uniform mat4 uInverseViewProj;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -241,9 +245,7 @@ uniform vec3 uTint;
 uniform vec2 uFogBand;
 uniform vec3 uFogColor;
 void main() {
-    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vRay);
     vec3 c;
     if (uPanoramic == 1) {
         float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;
