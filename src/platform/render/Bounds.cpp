@@ -2,6 +2,7 @@
 #include "Bounds.h"
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 namespace platform {
 
@@ -11,6 +12,10 @@ Bounds Bounds::Transformed(const Mat4& m) const {
     // Each world axis extent is the sum of the absolute projections of the local extents.
     Vec3 we = glm::abs(Vec3(m[0])) * e.x + glm::abs(Vec3(m[1])) * e.y + glm::abs(Vec3(m[2])) * e.z;
     return {c - we, c + we};
+}
+
+float Bounds::DistanceTo(Vec3 point) const {
+    return glm::length(glm::max(glm::max(min - point, point - max), Vec3(0.0f)));
 }
 
 void Bounds::Encapsulate(const Bounds& other) {

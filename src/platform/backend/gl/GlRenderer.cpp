@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+#include <limits>
 
 #include "GlShaderSources.h"
 #include "UiPainter.h"
@@ -72,6 +73,8 @@ struct GlRenderer::View {
     Light* shadowLight = nullptr;
     const RenderSettings* settings = nullptr;
     int fog = 0;  // the fog mode in force, 0 for none
+    // Past it everything is fog colour, whichever way it lies: a linear fog's end.
+    float sightDistance = std::numeric_limits<float>::infinity();
     uint64_t id = 0;
 };
 
@@ -91,6 +94,16 @@ bool Culled(const RendererEntry& e, const GlRenderer::View& view, const Frustum&
     if (e.terrain && glm::length(e.worldBounds.Center() - view.position) > e.terrain->treeDistance)
         return true;
     return !frustum.Intersects(e.worldBounds);
+}
+
+// Wholly past the view's sight distance. A wide ground's box reaches into the frustum's corners
+// long after all of it lies in the fog.
+bool BeyondSight(const Bounds& bounds, const GlRenderer::View& view) {
+    return bounds.DistanceTo(view.position) > view.sightDistance;
+}
+
+bool CulledInView(const RendererEntry& e, const GlRenderer::View& view) {
+    return Culled(e, view, view.frustum) || BeyondSight(e.worldBounds, view);
 }
 
 }  // namespace
@@ -113,7 +126,7 @@ GlRenderer::GlRenderer() {
     sky_ = std::make_unique<GlProgram>("sky", GlShaderSources::SkyVertex(),
                                        GlShaderSources::SkyFragment());
     quads_ = std::make_unique<GlScreenQuads>();
-    SurfaceFeatures everything{2, true, true, true, true, 1};
+    SurfaceFeatures everything{2, true, true, true, true, 1, kMaxDirectional, kMaxPoint};
     valid_ = surfaces_.Get(everything) && surfaces_.Get({}) && decal_->Valid() && depth_->Valid() &&
              sky_->Valid() && quads_->Valid();
     textures_ = std::make_unique<GlTextureCache>();
@@ -263,6 +276,7 @@ void GlRenderer::DrawCamera(Camera& camera, GLuint framebuffer, int width, int h
         camera.ProjectionMatrix(static_cast<float>(view.width) / static_cast<float>(view.height),
                                 fogEnds ? settings.fogEndDistance : camera.farClipPlane);
     view.viewProj = view.projection * view.viewMatrix;
+    if (fogEnds) view.sightDistance = settings.fogEndDistance;
     view.position = camera.GetTransform().Position();
     view.forward = camera.GetTransform().Forward();
     view.frustum = Frustum(view.viewProj);
@@ -404,10 +418,8 @@ void GlRenderer::BindFrameUniforms(View& view, GlProgram& p) {
     const RenderSettings& settings = *view.settings;
     p.Set("uViewProj", view.viewProj);
     p.Set("uAmbient", Rgb(settings.ambientLight));
-    p.Set("uDirCount", view.directionalCount);
     glUniform3fv(p.Location("uDirDirection"), kMaxDirectional, &view.directionalDirection[0].x);
     glUniform3fv(p.Location("uDirColor"), kMaxDirectional, &view.directionalColor[0].x);
-    p.Set("uPointCount", view.pointCount);
     glUniform3fv(p.Location("uPointPosition"), kMaxPoint, &view.pointPosition[0].x);
     glUniform4fv(p.Location("uPointColorRange"), kMaxPoint, &view.pointColorRange[0].x);
     p.Set("uCameraPosition", view.position);
@@ -433,6 +445,10 @@ SurfaceFeatures GlRenderer::FeaturesFor(const View& view, const Material& materi
     f.textured = !material.mainTexture.empty() || !options.shaderVariants;
     f.boxUv = mesh && material.uvMode == UvMode::Box;
     f.fog = view.fog;
+    if (f.lit > 0) {
+        f.dirLights = view.directionalCount;
+        f.pointLights = view.pointCount;
+    }
     return f;
 }
 
@@ -525,7 +541,10 @@ void GlRenderer::DrawOpaque(View& view) {
     const Camera& camera = *view.camera;
     std::vector<std::pair<float, const StaticBatch*>> visible;
     for (const StaticBatch* b : batcher_.Batches()) {
-        if (!camera.DrawsLayer(b->layer) || !view.frustum.Intersects(b->bounds)) continue;
+        if (!camera.DrawsLayer(b->layer) || !view.frustum.Intersects(b->bounds) ||
+            BeyondSight(b->bounds, view)) {
+            continue;
+        }
         visible.emplace_back(glm::length(b->bounds.Center() - view.position), b);
     }
     // Near first: hidden surfaces behind then fail the depth test before any shading.
@@ -540,7 +559,7 @@ void GlRenderer::DrawOpaque(View& view) {
     std::vector<DrawRef> refs;
     for (const RendererEntry* entry : apart_) {
         const RendererEntry& e = *entry;
-        if (Culled(e, view, view.frustum)) continue;
+        if (CulledInView(e, view)) continue;
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);
             if (m && !m->IsTransparent() && !Shaders::IsSky(m->Kind())) {
@@ -688,7 +707,7 @@ void GlRenderer::DrawTransparent(View& view) {
     std::vector<DrawRef> refs;
     for (const RendererEntry* entry : apart_) {
         const RendererEntry& e = *entry;
-        if (Culled(e, view, view.frustum)) continue;
+        if (CulledInView(e, view)) continue;
         float distance = glm::length(e.worldBounds.Center() - view.position);
         for (std::size_t s = 0; s < e.mesh->SubMeshCount(); ++s) {
             const Material* m = e.renderer->MaterialFor(s);

@@ -17,6 +17,13 @@ uniform vec4 uTexTransform;  // scale xy, offset zw
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
+// What is linear over a triangle is worked out per vertex: the rasteriser interpolates it for
+// less than the fragment shader would pay for it. Not the fog's distance: a flat ground's
+// triangles are hundreds of metres wide, and their chords run far short of it.
+#ifdef SHADOWS
+uniform mat4 uShadowMatrix;
+out vec3 vShadowCoord;
+#endif
 #ifdef BOX_UV
 // Uvs in metres along the faces of the mesh's box, as BoxUvMetres in platform/render/BoxUv.cpp.
 uniform vec3 uBoxMin;
@@ -42,15 +49,21 @@ void main() {
     vec2 uv = aUv;
 #endif
     vUv = uv * uTexTransform.xy + uTexTransform.zw;
+#ifdef SHADOWS
+    // The light's projection is orthographic (w = 1), so its coordinates interpolate exactly.
+    vShadowCoord = (uShadowMatrix * world).xyz * 0.5 + 0.5;
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 }
 
 std::string GlShaderSources::SurfaceFragment(const std::string& defines) {
-    // Features come as defines (GlSurfacePrograms): LIT (1 diffuse, 2 with specular), SHADOWS,
-    // SOFT_SHADOWS, TEXTURED, FOG (1 linear, 2 exp, 3 exp2). What a surface does not use costs
-    // nothing per fragment, which matters on a software rasteriser.
+    // Features come as defines (GlSurfacePrograms): LIT (1 diffuse, 2 with specular) with
+    // DIR_LIGHTS and POINT_LIGHTS (the view's light counts), SHADOWS, SOFT_SHADOWS, TEXTURED,
+    // FOG (1 linear, 2 exp, 3 exp2). What a surface does not use costs nothing per fragment,
+    // and fixed loop counts unroll without a test per light, which matters on a software
+    // rasteriser.
     return "#version 330 core\n" + defines + R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -60,38 +73,41 @@ uniform vec4 uColor;
 #ifdef TEXTURED
 uniform sampler2D uTexture;
 #endif
-uniform vec3 uCameraPosition;
 #ifdef LIT
 uniform vec3 uAmbient;
-uniform int uDirCount;
-uniform vec3 uDirDirection[4];  // where the light travels
-uniform vec3 uDirColor[4];
-uniform int uPointCount;
-uniform vec3 uPointPosition[8];
-uniform vec4 uPointColorRange[8];
+#if DIR_LIGHTS > 0
+uniform vec3 uDirDirection[DIR_LIGHTS];  // where the light travels
+uniform vec3 uDirColor[DIR_LIGHTS];
 #endif
+#if POINT_LIGHTS > 0
+uniform vec3 uPointPosition[POINT_LIGHTS];
+uniform vec4 uPointColorRange[POINT_LIGHTS];
+#endif
+#endif
+uniform vec3 uCameraPosition;
 #ifdef FOG
 uniform vec4 uFogParams; // density, start, end
 uniform vec3 uFogColor;
 #endif
 #ifdef SHADOWS
+in vec3 vShadowCoord;
 uniform float uShadowStrength;
-uniform mat4 uShadowMatrix;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowTexel;
 
 float ShadowLight() {
-    vec4 p = uShadowMatrix * vec4(vWorld, 1.0);
-    vec3 c = p.xyz / p.w * 0.5 + 0.5;
+    vec3 c = vShadowCoord;
+    // Outside the map nothing is known to block the sun. Most of a view lies past the shadow
+    // distance, and whole blocks of pixels skip the taps there.
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
-    float lit = 0.0;
 #ifdef SOFT_SHADOWS
+    float lit = 0.0;
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
             lit += texture(uShadowMap, vec3(c.xy + vec2(x, y) * uShadowTexel, c.z));
     lit /= 9.0;
 #else
-    lit = texture(uShadowMap, c);
+    float lit = texture(uShadowMap, c);
 #endif
     return mix(1.0, lit, uShadowStrength);
 }
@@ -111,30 +127,38 @@ void main() {
     vec3 toEye = normalize(uCameraPosition - vWorld);
     vec3 specular = vec3(0.0);
 #endif
+#if DIR_LIGHTS > 0
 #ifdef SHADOWS
     float shadow = ShadowLight();
 #else
     float shadow = 1.0;
 #endif
-    for (int i = 0; i < uDirCount; ++i) {
+    for (int i = 0; i < DIR_LIGHTS; ++i) {
         vec3 l = -uDirDirection[i];
         float d = max(dot(n, l), 0.0);
         float s = i == 0 ? shadow : 1.0;  // the first sun is the one with the shadow map
         light += uDirColor[i] * d * s;
 #if LIT == 2
-        if (d > 0.0) {
-            float h = max(dot(n, normalize(l + toEye)), 0.0);
-            specular += uDirColor[i] * pow(h, 32.0) * 0.2 * s;
-        }
+        // h^32 by squaring; no highlight on the side facing away from the sun.
+        float h = max(dot(n, normalize(l + toEye)), 0.0);
+        h *= h;
+        h *= h;
+        h *= h;
+        h *= h;
+        h *= h;
+        specular += uDirColor[i] * (d > 0.0 ? h * 0.2 * s : 0.0);
 #endif
     }
-    for (int i = 0; i < uPointCount; ++i) {
+#endif
+#if POINT_LIGHTS > 0
+    for (int i = 0; i < POINT_LIGHTS; ++i) {
         vec3 toLight = uPointPosition[i] - vWorld;
         float dist = length(toLight);
         float fade = clamp(1.0 - dist / uPointColorRange[i].w, 0.0, 1.0);
         float facing = max(dot(n, toLight / max(dist, 1e-4)), 0.0);
         light += uPointColorRange[i].rgb * facing * fade * fade;
     }
+#endif
 #if LIT == 2
     rgb = base.rgb * light + specular;
 #else
@@ -191,11 +215,16 @@ void main() {}
 }
 
 std::string GlShaderSources::SkyVertex() {
+    // The view's ray through each corner. The camera stands at the origin, so the far and near
+    // planes' points each share one w over the screen and the ray interpolates exactly.
     return R"(#version 330 core
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec3 vRay;
 void main() {
     vec2 p = vec2((gl_VertexID << 1) & 2, gl_VertexID & 2) * 2.0 - 1.0;
-    vNdc = p;
+    vec4 far = uInverseViewProj * vec4(p, 1.0, 1.0);
+    vec4 near = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vRay = far.xyz / far.w - near.xyz / near.w;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
@@ -203,9 +232,8 @@ void main() {
 
 std::string GlShaderSources::SkyFragment() {
     return R"(#version 330 core
-in vec2 vNdc;
+in vec3 vRay;
 out vec4 fragColor;
-uniform mat4 uInverseViewProj;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -217,9 +245,7 @@ uniform vec3 uTint;
 uniform vec2 uFogBand;
 uniform vec3 uFogColor;
 void main() {
-    vec4 far = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec4 near = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec3 dir = normalize(far.xyz / far.w - near.xyz / near.w);
+    vec3 dir = normalize(vRay);
     vec3 c;
     if (uPanoramic == 1) {
         float u = atan(dir.x, dir.z) / 6.2831853 + 0.5;

@@ -18,8 +18,12 @@ struct SurfaceFeatures {
     bool textured = false;
     bool boxUv = false;  // uvs from the mesh's box, in metres
     int fog = 0;         // 0 none, 1 linear, 2 exp, 3 exp2
+    // Lights a lit surface adds up: the view's, so each loop has a fixed length.
+    int dirLights = 0;    // 0..4
+    int pointLights = 0;  // 0..8
 
     uint32_t Key() const;
+    uint32_t LightsKey() const;  // part of Key() for lit surfaces only
     // The #define lines the shader sources read.
     std::string Defines() const;
 };

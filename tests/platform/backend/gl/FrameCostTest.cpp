@@ -40,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(GlRenderer, ShadowPass, ::testing::ValuesIn(kShadowCase
 struct FogCase {
     const char* name;
     FogMode mode;
-    float distance;  // of the box, with the fog ending at 20 m
+    Vec3 position;  // of the box, with the fog ending at 20 m ahead of the camera
+    Vec3 scale;
     bool drawn;
 };
 
@@ -55,15 +56,19 @@ TEST_P(FogEnd, CullsWhatLiesBeyondALinearFog) {
     s.fogDensity = 0.05f;
     s.fogStartDistance = 0;
     s.fogEndDistance = 20;
-    AddShape("Cube", {0, 0, c.distance}, {1, 1, 1}, {1, 0, 0, 1});
+    AddShape("Cube", c.position, c.scale, {1, 0, 0, 1});
     Frame();
     EXPECT_EQ(renderer->Stats().triangles > 0, c.drawn);
 }
 
 const FogCase kFogCases[] = {
-    {"LinearInside", FogMode::Linear, 15, true},
-    {"LinearPastTheEnd", FogMode::Linear, 30, false},
-    {"ExponentialHasNoEnd", FogMode::Exponential, 30, true},
+    {"LinearInside", FogMode::Linear, {0, 0, 15}, {1, 1, 1}, true},
+    {"LinearPastTheEnd", FogMode::Linear, {0, 0, 30}, {1, 1, 1}, false},
+    {"ExponentialHasNoEnd", FogMode::Exponential, {0, 0, 30}, {1, 1, 1}, true},
+    // A wide ground off to the side: its box reaches into the frustum's corner short of the
+    // far plane, yet its nearest point is 21 m away.
+    {"LinearWideGroundPastTheEnd", FogMode::Linear, {30, 0, 30}, {30, 1, 30}, false},
+    {"LinearWideGroundReachingIn", FogMode::Linear, {25, 0, 25}, {30, 1, 30}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(GlRenderer, FogEnd, ::testing::ValuesIn(kFogCases),

@@ -363,17 +363,24 @@ TEST_F(GlRendererTest, FogFadesFarSurfacesToTheFogColourInPerspectiveViewsOnly) 
     Camera& cam = AddCamera({0, 0, 0}, {0, 0, 1});
     cam.clearFlags = CameraClearFlags::SolidColor;
     cam.backgroundColor = {0, 0, 0, 1};
-    AddShape("Quad", {0, 0, 10}, {4, 4, 1}, {1, 0, 0, 1}).materials[0].shader =
-        Shaders::kUnlitColor;
+    MeshRenderer& quad = AddShape("Quad", {0, 0, 10}, {4, 4, 1}, {1, 0, 0, 1});
+    quad.materials[0].shader = Shaders::kUnlitColor;
     RenderSettings& s = RenderSettings::Current();
     s.fog = true;
     s.fogMode = FogMode::Linear;
     s.fogColor = {0, 0, 1, 1};
     s.fogStartDistance = 0;
     s.fogEndDistance = 20;
-    Rgb mid = ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f});
-    EXPECT_NEAR(mid[0], 128, 12) << "half way into linear fog: half the surface";
-    EXPECT_NEAR(mid[2], 128, 12);
+    // A quad far wider than the fog has its corners deep in it: the fog goes by each pixel's
+    // distance, not by the corners'.
+    for (float width : {4.0f, 400.0f}) {
+        SCOPED_TRACE(width);
+        quad.Owner().transform.localScale = {width, width, 1};
+        Rgb mid = ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f});
+        EXPECT_NEAR(mid[0], 128, 12) << "half way into linear fog: half the surface";
+        EXPECT_NEAR(mid[2], 128, 12);
+    }
+    quad.Owner().transform.localScale = {4, 4, 1};
     cam.orthographic = true;
     EXPECT_GT(ScreenshotCheck::Mean(Frame(), {0.49f, 0.49f, 0.51f, 0.51f})[0], 250)
         << "a map view from above is not fogged";
@@ -597,6 +604,50 @@ TEST_F(GlRendererTest, ASwitchedOffLightLightsNothing) {
         }
         EXPECT_LT(ScreenshotCheck::Mean(Frame(), centre)[c.channel], 3);
         c.light.Owner().SetActive(true);
+    }
+}
+
+// Each light a view has in force adds to a lit surface, up to the preset's pixel lights: the
+// shader is built for the view's light counts.
+TEST_F(GlRendererTest, EveryLightInForceAddsToALitSurface) {
+    Camera& cam = AddCamera({0, 0, -10}, {0, 0, 0});
+    cam.clearFlags = CameraClearFlags::SolidColor;
+    cam.backgroundColor = {0, 0, 0, 1};
+    RenderSettings::Current().ambientLight = {0, 0, 0, 1};
+    RenderSettings::Current().fog = false;
+    QualitySettings::SetQualityLevel(3);
+    const int pixelLights = QualitySettings::Active().pixelLights;
+    AddShape("Quad", {0, 0, 0}, {8, 8, 1}, {1, 1, 1, 1});
+    const Region centre{0.45f, 0.45f, 0.55f, 0.55f};
+    struct Case {
+        const char* name;
+        LightType type;
+        int count;  // more than the preset lights for point lights
+    };
+    const Case cases[] = {
+        {"suns", LightType::Directional, 3},
+        {"point lights", LightType::Point, pixelLights + 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<Light*> lights;
+        float before = ScreenshotCheck::Mean(Frame(), centre)[0];
+        for (int i = 0; i < c.count; ++i) {
+            Light& l = AddSun({0, 0, 0});  // facing +z, onto the quad's front
+            l.type = c.type;
+            l.Owner().transform.localPosition = {0, 0, -1.5f};
+            l.range = 10;
+            l.intensity = 0.15f;
+            lights.push_back(&l);
+            const float now = ScreenshotCheck::Mean(Frame(), centre)[0];
+            if (c.type == LightType::Point && i >= pixelLights) {
+                EXPECT_NEAR(now, before, 2) << "light " << i + 1 << " is past the preset's";
+            } else {
+                EXPECT_GT(now, before + 15) << "light " << i + 1;
+            }
+            before = now;
+        }
+        for (Light* l : lights) l->Owner().SetActive(false);
     }
 }
 
