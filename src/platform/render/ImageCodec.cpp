@@ -1,4 +1,4 @@
-// stb_image and stb_image_write behind the image codec.
+// The image codec on stb_image and stb_image_write (built in StbCodecs.cpp).
 #include "ImageCodec.h"
 
 #include <unistd.h>
@@ -12,14 +12,7 @@
 
 #include "platform/core/Log.h"
 
-// Only the formats the game stores: stb's other decoders accept almost any bytes as an image
-// (a few bytes pass for a huge TGA), which untrusted files must not reach.
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#define STBI_FAILURE_USERMSG
 #include <stb_image.h>
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 namespace platform {
