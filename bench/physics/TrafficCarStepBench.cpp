@@ -5,12 +5,6 @@
 
 #include <btBulletDynamicsCommon.h>
 
-#include <cstdio>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "game/navigation/Waypoint.h"
 #include "game/traffic/TrafficSystemVehicle.h"
 #include "platform/core/Layers.h"
@@ -21,8 +15,9 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/physics/WheelCollider.h"
 
-#include "BenchTimes.h"
-#include "ChassisSkippingRaycaster.h"
+#include "BareBulletWorld.h"
+#include "BenchGround.h"
+#include "PairedCounts.h"
 #include "RunWithRatios.h"
 
 namespace {
@@ -30,9 +25,10 @@ namespace {
 using platform::Vec3;
 
 constexpr float kStep = 0.02f;
-const Vec3 kGroundSize{2000, 1, 2000};
 constexpr float kStartZ = -900;
-constexpr int kCounts[] = {1, 50};
+// A fixed count of steps: 100 s of driving stays on the ground whatever the machine's speed.
+const bench::PairedCounts kPairs{"cars",        "OurTrafficCars", "BareBulletCars", "bare Bullet",
+                                 "goal <= 1.5", "step",           {1, 50},          5000};
 constexpr float kMass = 1200;
 constexpr float kWheelRadius = 0.34f;
 constexpr float kMotorTorque = 400;
@@ -42,13 +38,6 @@ const Vec3 kWheelMounts[] = {
     {-0.8f, 0.55f, 1.35f}, {0.8f, 0.55f, 1.35f}, {-0.8f, 0.55f, -1.35f}, {0.8f, 0.55f, -1.35f}};
 
 Vec3 LanePosition(int i) { return {(i % 25) * 8.0f - 100, 0.1f, kStartZ + (i / 25) * 20.0f}; }
-
-// The ground as the runtime builds it for a large fixed box standing on its own.
-std::unique_ptr<btCollisionShape> GroundShape() {
-    platform::BoxCollider box;
-    box.size = kGroundSize;
-    return box.MakeShape({1, 1, 1});
-}
 
 // A car as the car prefabs are made, heading for a node far down its lane.
 void AddCar(platform::Runtime& runtime, Vec3 at) {
@@ -96,9 +85,7 @@ void OurTrafficCars(benchmark::State& state) {
     platform::Log::SetConsoleLevel(platform::LogLevel::Warning);
     platform::Runtime runtime{platform::RuntimeOptions{LONGHAUL_SOURCE_DIR "/content"}};
     runtime.NewScene("Bench");
-    platform::SceneObject& ground = runtime.CreateObject("Ground");
-    ground.transform.localPosition = {0, -0.5f, 0};
-    ground.AddComponent<platform::BoxCollider>().size = kGroundSize;
+    bench::AddOurGround(runtime);
     for (int i = 0; i < state.range(0); ++i) AddCar(runtime, LanePosition(i));
     // Past the first decision: the cars are driving.
     for (int i = 0; i < 400; ++i) runtime.Tick(kStep);
@@ -106,114 +93,50 @@ void OurTrafficCars(benchmark::State& state) {
 }
 
 // The same cars with nothing but Bullet: one box, four driven wheels, the same drag.
-struct BareWorld {
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
-    std::unique_ptr<btCollisionShape> groundShape = GroundShape();
-    btCollisionObject ground;
+struct BareCars {
+    bench::BareBulletWorld bare;
     btBoxShape carBox{btVector3(kBodySize.x / 2, kBodySize.y / 2, kBodySize.z / 2)};
     btCompoundShape carShape;
-    std::vector<std::unique_ptr<bench::ChassisSkippingRaycaster>> raycasters;
-    std::vector<std::unique_ptr<btRigidBody>> bodies;
-    std::vector<std::unique_ptr<btRaycastVehicle>> vehicles;
 
-    explicit BareWorld(int count) {
-        world.setGravity(btVector3(0, -9.81f, 0));
-        world.setForceUpdateAllAabbs(false);
-        ground.setCollisionShape(groundShape.get());
-        ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
-        world.addCollisionObject(&ground);
+    explicit BareCars(int count) {
         // Box relative to the centre of mass, 0.45 m above the car's origin.
         carShape.addChildShape(btTransform(btQuaternion::getIdentity(), btVector3(0, 0.5f, 0)),
                                &carBox);
-        btVector3 inertia;
-        carShape.calculateLocalInertia(kMass, inertia);
+        bench::BareVehicleKind car;
+        car.shape = &carShape;
+        car.mass = kMass;
+        car.linearDamping = kDrag;
+        car.spring = 35000;
+        car.damper = 4500;
+        car.suspensionDistance = 0.2f;
+        car.wheelRadius = kWheelRadius;
+        for (const Vec3& mount : kWheelMounts)
+            car.wheelMounts.emplace_back(mount.x, mount.y - 0.45f, mount.z);
         for (int i = 0; i < count; ++i) {
             const Vec3 p = LanePosition(i) + Vec3(0, 0.45f, 0);
-            btRigidBody::btRigidBodyConstructionInfo info(kMass, nullptr, &carShape, inertia);
-            info.m_startWorldTransform =
-                btTransform(btQuaternion::getIdentity(), btVector3(p.x, p.y, p.z));
-            info.m_linearDamping = kDrag;
-            auto body = std::make_unique<btRigidBody>(info);
-            body->setActivationState(DISABLE_DEACTIVATION);
-            world.addRigidBody(body.get());
-            btRaycastVehicle::btVehicleTuning tuning;
-            tuning.m_suspensionStiffness = 35000 / kMass;
-            tuning.m_suspensionDamping = tuning.m_suspensionCompression = 4500 / kMass;
-            tuning.m_frictionSlip = 1.2f;
-            tuning.m_maxSuspensionTravelCm = 20;
-            tuning.m_maxSuspensionForce = 4 * kMass * 9.81f;
-            raycasters.push_back(std::make_unique<bench::ChassisSkippingRaycaster>(world, *body));
-            auto vehicle =
-                std::make_unique<btRaycastVehicle>(tuning, body.get(), raycasters.back().get());
-            vehicle->setCoordinateSystem(0, 1, 2);
-            for (const Vec3& mount : kWheelMounts) {
-                btWheelInfo& w = vehicle->addWheel(btVector3(mount.x, mount.y - 0.45f, mount.z),
-                                                   btVector3(0, -1, 0), btVector3(-1, 0, 0), 0.2f,
-                                                   kWheelRadius, tuning, mount.z > 0);
-                w.m_rollInfluence = 0.1f;
-            }
-            world.addAction(vehicle.get());
-            bodies.push_back(std::move(body));
-            vehicles.push_back(std::move(vehicle));
+            bare.AddVehicle(car, btVector3(p.x, p.y, p.z));
         }
     }
-    ~BareWorld() {
-        for (auto& v : vehicles) world.removeAction(v.get());
-        for (auto& b : bodies) world.removeRigidBody(b.get());
-        world.removeCollisionObject(&ground);
-    }
     void Step() {
-        for (auto& v : vehicles) {
+        for (const auto& v : bare.Vehicles()) {
             for (int w = 0; w < v->getNumWheels(); ++w) {
                 v->applyEngineForce(kMotorTorque / kWheelRadius, w);
             }
         }
-        world.stepSimulation(kStep, 0, kStep);
+        bare.Step(kStep);
     }
 };
 
 void BareBulletCars(benchmark::State& state) {
-    BareWorld bare(static_cast<int>(state.range(0)));
+    BareCars bare(static_cast<int>(state.range(0)));
     for (int i = 0; i < 400; ++i) bare.Step();
     for (auto _ : state) bare.Step();
-}
-
-// A fixed count of steps: 100 s of driving stays on the ground whatever the machine's speed.
-constexpr int kSteps = 5000;
-
-void RegisterPairs() {
-    for (const int count : kCounts) {
-        benchmark::RegisterBenchmark("OurTrafficCars", OurTrafficCars)
-            ->Arg(count)
-            ->Iterations(kSteps)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark("BareBulletCars", BareBulletCars)
-            ->Arg(count)
-            ->Iterations(kSteps)
-            ->Unit(benchmark::kMicrosecond);
-    }
-}
-
-void PrintRatios(const bench::BenchTimes& times) {
-    std::printf("cars  ours (us/step)  bare Bullet (us/step)  ratio (goal <= 1.5)\n");
-    for (const int count : kCounts) {
-        const std::string ours = "OurTrafficCars/" + std::to_string(count);
-        const std::string bare = "BareBulletCars/" + std::to_string(count);
-        const std::optional<double> ratio = times.Ratio(ours, bare, bench::Clock::Real);
-        if (!ratio) continue;
-        std::printf("%4d  %14.1f  %21.1f  %5.2f\n", count,
-                    *times.Seconds(ours, bench::Clock::Real) * 1e6,
-                    *times.Seconds(bare, bench::Clock::Real) * 1e6, *ratio);
-    }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    RegisterPairs();
-    return bench::RunWithRatios(argc, argv, PrintRatios);
+    bench::RegisterPairs(kPairs, OurTrafficCars, BareBulletCars);
+    return bench::RunWithRatios(
+        argc, argv, [](const bench::BenchTimes& times) { bench::PrintPairs(times, kPairs); });
 }
