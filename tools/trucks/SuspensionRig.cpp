@@ -9,7 +9,7 @@ namespace {
 constexpr float kPi = 3.14159265f;
 constexpr float kDegrees = 180.0f / kPi;
 const Colour kSteel{0.16f, 0.16f, 0.17f};
-const Colour kShockBody{0.55f, 0.42f, 0.08f};
+const Colour kShockBody{0.95f, 0.72f, 0.1f};
 const Json kChrome = "TruckBrightMetal";
 
 // Across the truck: the leaf springs under the rails, the shocks just inside them.
