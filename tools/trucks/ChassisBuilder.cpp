@@ -5,6 +5,7 @@
 #include <string>
 
 #include "CabinLampNames.h"
+#include "SuspensionRig.h"
 
 namespace game {
 namespace {
@@ -353,18 +354,22 @@ Json ChassisBuilder::Wheels(const VehicleTuning& tuning, Json& ids) const {
                 PrefabParts::Group(id, "Truck", {side * t.WheelX(a), t.wheelMountY, t.AxleZ(a)});
             wheel = PrefabParts::WithId(id, wheel);
             wheel["components"] = Json::array({tuning.WheelCollider()});
-            // The tyre hangs where the spring holds it under the empty truck.
+            // The tyre hangs where the spring holds it under the empty truck, until the
+            // physics places it.
             const float drop = r - t.wheelMountY;
             const float tw = t.TyreWidth(a);
-            PrefabParts::AddChild(wheel,
-                                  PrefabParts::Part("Tyre", "Truck", "Cylinder", {0, drop, 0},
+            Json visible = SuspensionRig::VisibleWheel(id, {0, drop, 0});
+            PrefabParts::AddChild(visible,
+                                  PrefabParts::Part("Tyre", "Truck", "Cylinder", {0, 0, 0},
                                                     {2 * r, tw, 2 * r}, kTyre, {0, 0, 90}));
             PrefabParts::AddChild(
-                wheel, PrefabParts::Part("Rim", "Truck", "Cylinder", {side * 0.01f, drop, 0},
-                                         {1.2f * r, tw + 0.01f, 1.2f * r}, kRim, {0, 0, 90}));
+                visible, PrefabParts::Part("Rim", "Truck", "Cylinder", {side * 0.01f, 0, 0},
+                                           {1.2f * r, tw + 0.01f, 1.2f * r}, kRim, {0, 0, 90}));
             PrefabParts::AddChild(
-                wheel, PrefabParts::Part("Hub", "Truck", "Cylinder", {side * 0.02f, drop, 0},
-                                         {0.35f * r, tw + 0.04f, 0.35f * r}, kChrome, {0, 0, 90}));
+                visible,
+                PrefabParts::Part("Hub", "Truck", "Cylinder", {side * 0.02f, 0, 0},
+                                  {0.35f * r, tw + 0.04f, 0.35f * r}, kChrome, {0, 0, 90}));
+            PrefabParts::AddChild(wheel, std::move(visible));
             PrefabParts::AddChild(wheels, std::move(wheel));
             ids.push_back(id);
         }

@@ -7,6 +7,7 @@
 #include "ChassisBuilder.h"
 #include "DecalMounts.h"
 #include "MirrorRig.h"
+#include "SuspensionRig.h"
 #include "TruckLayout.h"
 #include "VehicleTuning.h"
 
@@ -26,6 +27,7 @@ Json TruckBuilder::Build() const {
     const CameraMounts cameras(model_, layout, cabin.DriverEye());
 
     const DecalMounts decals(model_, layout);
+    const SuspensionRig suspension(model_, layout);
     Json wheelIds = Json::array();
     Json wheels = chassis.Wheels(tuning, wheelIds);
 
@@ -43,6 +45,7 @@ Json TruckBuilder::Build() const {
         CabinControls::Component(),
         ChassisBuilder::NightLights(),
         decals.CustomLook(),
+        suspension.CabinWheelTurner(),
     });
     Json external = cabin.External();
     external = PrefabParts::WithId("cabin-external", external);
@@ -50,6 +53,7 @@ Json TruckBuilder::Build() const {
     internal = PrefabParts::WithId("cabin-internal", internal);
     PrefabParts::AddChild(root, chassis.Colliders());
     PrefabParts::AddChild(root, std::move(wheels));
+    PrefabParts::AddChild(root, suspension.Suspension());
     PrefabParts::AddChild(root, chassis.Frame());
     PrefabParts::AddChild(root, chassis.CargoBody());
     PrefabParts::AddChild(root, chassis.Lamps());
