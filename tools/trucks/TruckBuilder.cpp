@@ -8,6 +8,7 @@
 #include "DecalMounts.h"
 #include "MirrorRig.h"
 #include "SuspensionRig.h"
+#include "TrailerHitch.h"
 #include "TruckLayout.h"
 #include "VehicleTuning.h"
 
@@ -57,6 +58,7 @@ Json TruckBuilder::Build() const {
     PrefabParts::AddChild(root, chassis.Frame());
     PrefabParts::AddChild(root, chassis.CargoBody());
     PrefabParts::AddChild(root, chassis.Lamps());
+    PrefabParts::AddChild(root, TrailerHitch(model_, layout));
     PrefabParts::AddChild(root, std::move(external));
     PrefabParts::AddChild(root, MirrorRig(model_, layout).Build());
     PrefabParts::AddChild(root, std::move(internal));
