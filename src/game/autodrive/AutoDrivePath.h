@@ -31,11 +31,19 @@ public:
     // than `minCornerSpeed`.
     float CornerSpeedLimit(float distance, float lateralAccel, float deceleration,
                            float minCornerSpeed) const;
+    // The corner whose rounding span holds `distance`: its signed curvature (1/m, positive turning
+    // left) and the path's direction there; zero curvature on straight road.
+    struct Turn {
+        float curvature = 0;
+        platform::Vec2 direction{0, 1};
+    };
+    Turn TurnAt(float distance) const;
 
 private:
     std::vector<platform::Vec2> points_;
     std::vector<float> starts_;  // distance along the path of each point
     std::vector<float> radius_;  // turning radius at each point; 0 where the path is straight
+    std::vector<bool> left_;     // whether the turn at each point goes left
     float cornerSpan_ = 0;
 };
 

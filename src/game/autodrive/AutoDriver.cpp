@@ -147,6 +147,7 @@ void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platf
     front_ = FrontReach(*truck);
     sweepLift_ = WheelCentreHeight(*truck) + kSweepAboveWheels;
     trafficMask_ = TrafficMask();
+    trailer_ = AutoDriveTrailer::Of(*truck);
     if (const platform::Runtime* runtime = platform::Runtime::Current()) lights_.Find(*runtime);
     // The truck may stand anywhere along the route, not only at its start.
     progress_ = path_.Project(GroundPoint(truck->GetTransform().Position()), 0.0f, path_.Length());
@@ -183,6 +184,18 @@ float AutoDriver::SteerTowards(const platform::VehicleController& truck, platfor
     if (glm::dot(offset, forward) < 0.0f) return side >= 0.0f ? 1.0f : -1.0f;
     const float angle = glm::degrees(std::atan(curvature * wheelbase_));
     return angle / std::max(truck.SteerLimit(), 1.0f);
+}
+
+platform::Vec2 AutoDriver::SwungWide(platform::Vec2 aim, float distance) const {
+    if (!trailer_) return aim;
+    const AutoDrivePath::Turn turn = path_.TurnAt(distance);
+    if (turn.curvature == 0.0f) return aim;
+    const float swing =
+        std::min(maxTrailerSwing,
+                 trailerSwingShare * trailer_->OffTracking(1.0f / std::abs(turn.curvature)));
+    // The right of the way ahead; a left turn swings out to the right.
+    const platform::Vec2 right{turn.direction.y, -turn.direction.x};
+    return aim + right * (turn.curvature > 0.0f ? swing : -swing);
 }
 
 AutoDriver::Pedals AutoDriver::PressPedals(float forwardKmh, float targetKmh) const {
@@ -252,11 +265,14 @@ void AutoDriver::LateUpdate() {
         if (remaining <= kStopMargin) return Fail("stopped outside the target circle");
     }
 
-    const platform::Vec2 aim = path_.PointAt(progress_ + lookahead);
+    const platform::Vec2 aim =
+        SwungWide(path_.PointAt(progress_ + lookahead), progress_ + lookahead);
 
-    float limit = std::min(CruiseSpeed() / kMpsToKmh,
-                           path_.CornerSpeedLimit(progress_, lateralAcceleration, deceleration,
-                                                  minCornerSpeed / kMpsToKmh));
+    // A trailer pushes on the hitch through a corner and rolls on its own: slower round them.
+    const float lateral = lateralAcceleration * (trailer_ ? trailerCornering : 1.0f);
+    float limit = std::min(
+        CruiseSpeed() / kMpsToKmh,
+        path_.CornerSpeedLimit(progress_, lateral, deceleration, minCornerSpeed / kMpsToKmh));
     limit =
         std::min(limit, std::sqrt(2.0f * deceleration * std::max(remaining - kStopMargin, 0.0f)));
     float targetKmh = limit * kMpsToKmh;
@@ -301,6 +317,9 @@ LONGHAUL_REGISTER_TYPE(AutoDriver) {
         .Field("waitingFor", &AutoDriver::waitingFor)
         .Field("carGap", &AutoDriver::carGap)
         .Field("laneClearance", &AutoDriver::laneClearance)
+        .Field("trailerCornering", &AutoDriver::trailerCornering)
+        .Field("trailerSwingShare", &AutoDriver::trailerSwingShare)
+        .Field("maxTrailerSwing", &AutoDriver::maxTrailerSwing)
         .Operation("IsDriving", &AutoDriver::IsDriving)
         .Operation("HasArrived", &AutoDriver::HasArrived)
         .Operation("HasFailed", &AutoDriver::HasFailed)

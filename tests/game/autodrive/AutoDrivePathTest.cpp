@@ -39,6 +39,30 @@ TEST(AutoDrivePath, ProjectionStaysInItsWindowOnAHairpin) {
     EXPECT_NEAR(path.Project(nearSecondLeg, 0, path.Length()), 84.0f, 1e-4f);
 }
 
+// Which way a corner turns and how sharply, within its rounding span only.
+TEST(AutoDrivePath, TurnAtGivesTheCornersSideAndCurvature) {
+    const float quarter = std::numbers::pi_v<float> / 2;
+    const struct {
+        const char* name;
+        float turnX;  // where the second leg goes: -x is to the left of a truck driving +z
+        float at;
+        float curvature;
+    } cases[] = {
+        {"left, at the corner", -100, 100, quarter / 8},
+        {"right, at the corner", 100, 100, -quarter / 8},
+        {"right, inside the span", 100, 103.9f, -quarter / 8},
+        {"left, before the span", -100, 95, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Vec3> points{{0, 0, 0}, {0, 0, 100}, {c.turnX, 0, 100}};
+        const AutoDrivePath::Turn turn = AutoDrivePath(points, 8).TurnAt(c.at);
+        EXPECT_NEAR(turn.curvature, c.curvature, 1e-5f);
+    }
+    const std::vector<Vec3> square{{0, 0, 0}, {0, 0, 100}, {-100, 0, 100}};
+    EXPECT_NEAR(AutoDrivePath(square, 8).TurnAt(50).direction.y, 1.0f, 1e-5f);
+}
+
 TEST(AutoDrivePath, CornerSpeedFollowsTheSharpestTurnAhead) {
     constexpr float kLateral = 2, kBrake = 1.5f, kFloor = 1;
     const std::vector<Vec3> straight{{0, 0, 0}, {0, 0, 50}, {0, 0, 100}};

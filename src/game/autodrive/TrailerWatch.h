@@ -1,0 +1,28 @@
+// Watches the player's trailer every physics step while the bot drives, for the scenario scripts:
+// the widest gap opened between its drawbar eye and the truck's hitch, and how far it leaned.
+#pragma once
+
+#include "platform/core/Behaviour.h"
+
+namespace platform {
+class SceneObject;
+}  // namespace platform
+
+namespace game {
+
+class TrailerWatch : public platform::Behaviour {
+public:
+    // Since the last Reset, over every step watched with a trailer coupled.
+    static float worstGap;   // m between the eye and the hitch
+    static float worstLean;  // degrees of the trailer's up from the world's
+    static int watchedSteps;
+
+    static void Reset();
+    // Of the trailer now; -1 without a trailer (or without its eye or the truck's hitch).
+    static float Gap();
+    static float Lean();
+
+    void FixedUpdate() override;
+};
+
+}  // namespace game
