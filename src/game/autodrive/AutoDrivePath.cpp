@@ -90,19 +90,19 @@ float AutoDrivePath::CornerSpeedLimit(float distance, float lateralAccel, float 
     return limit;
 }
 
-AutoDrivePath::Turn AutoDrivePath::TurnAt(float distance) const {
-    Turn turn;
-    if (points_.size() < 2) return turn;
+platform::Vec2 AutoDrivePath::DirectionAt(float distance) const {
     const platform::Vec2 ahead = PointAt(distance + 0.5f) - PointAt(distance - 0.5f);
-    if (glm::dot(ahead, ahead) > 1e-6f) turn.direction = glm::normalize(ahead);
-    float nearest = 0.5f * cornerSpan_;
+    return glm::dot(ahead, ahead) > 1e-6f ? glm::normalize(ahead) : platform::Vec2{0, 1};
+}
+
+float AutoDrivePath::SharpestTurn(float from, float to) const {
+    float sharpest = 0;
     for (std::size_t i = 1; i + 1 < points_.size(); ++i) {
-        const float away = std::abs(starts_[i] - distance);
-        if (radius_[i] <= 0.0f || away > nearest) continue;
-        nearest = away;
-        turn.curvature = (left_[i] ? 1.0f : -1.0f) / radius_[i];
+        if (radius_[i] <= 0.0f || starts_[i] < from || starts_[i] > to) continue;
+        const float curvature = 1.0f / radius_[i];
+        if (curvature > std::abs(sharpest)) sharpest = left_[i] ? curvature : -curvature;
     }
-    return turn;
+    return sharpest;
 }
 
 }  // namespace game

@@ -31,13 +31,11 @@ public:
     // than `minCornerSpeed`.
     float CornerSpeedLimit(float distance, float lateralAccel, float deceleration,
                            float minCornerSpeed) const;
-    // The corner whose rounding span holds `distance`: its signed curvature (1/m, positive turning
-    // left) and the path's direction there; zero curvature on straight road.
-    struct Turn {
-        float curvature = 0;
-        platform::Vec2 direction{0, 1};
-    };
-    Turn TurnAt(float distance) const;
+    // The path's direction of travel at a distance along it.
+    platform::Vec2 DirectionAt(float distance) const;
+    // The signed curvature (1/m, positive turning left) of the sharpest corner between two
+    // distances along the path; 0 when the path runs straight there.
+    float SharpestTurn(float from, float to) const;
 
 private:
     std::vector<platform::Vec2> points_;

@@ -188,14 +188,15 @@ float AutoDriver::SteerTowards(const platform::VehicleController& truck, platfor
 
 platform::Vec2 AutoDriver::SwungWide(platform::Vec2 aim, float distance) const {
     if (!trailer_) return aim;
-    const AutoDrivePath::Turn turn = path_.TurnAt(distance);
-    if (turn.curvature == 0.0f) return aim;
-    const float swing =
-        std::min(maxTrailerSwing,
-                 trailerSwingShare * trailer_->OffTracking(1.0f / std::abs(turn.curvature)));
+    // From the corner ahead until the trailer has left the last one behind.
+    const float curvature = path_.SharpestTurn(progress_ - trailer_->drawbar, distance);
+    if (curvature == 0.0f) return aim;
+    const float swing = std::min(
+        maxTrailerSwing, trailerSwingShare * trailer_->OffTracking(1.0f / std::abs(curvature)));
+    const platform::Vec2 direction = path_.DirectionAt(distance);
     // The right of the way ahead; a left turn swings out to the right.
-    const platform::Vec2 right{turn.direction.y, -turn.direction.x};
-    return aim + right * (turn.curvature > 0.0f ? swing : -swing);
+    const platform::Vec2 right{direction.y, -direction.x};
+    return aim + right * (curvature > 0.0f ? swing : -swing);
 }
 
 AutoDriver::Pedals AutoDriver::PressPedals(float forwardKmh, float targetKmh) const {
@@ -251,7 +252,9 @@ void AutoDriver::LateUpdate() {
     const platform::RigidBody* rigidBody = truck->Owner().GetComponent<platform::RigidBody>();
     const float forwardMps = rigidBody ? glm::dot(rigidBody->Velocity(), body.Forward()) : 0.0f;
     const platform::Vec2 position = GroundPoint(body.Position());
-    const float lookahead = minLookahead + lookaheadTime * std::abs(forwardMps);
+    // A trailer cuts inside what the truck cuts: the truck keeps closer to the route.
+    const float lookahead = (minLookahead + lookaheadTime * std::abs(forwardMps)) *
+                            (trailer_ ? trailerLookahead : 1.0f);
     progress_ =
         path_.Project(position, progress_ - kSearchBack, progress_ + lookahead + kSearchAhead);
     const float remaining = path_.Length() - progress_;
@@ -320,6 +323,7 @@ LONGHAUL_REGISTER_TYPE(AutoDriver) {
         .Field("trailerCornering", &AutoDriver::trailerCornering)
         .Field("trailerSwingShare", &AutoDriver::trailerSwingShare)
         .Field("maxTrailerSwing", &AutoDriver::maxTrailerSwing)
+        .Field("trailerLookahead", &AutoDriver::trailerLookahead)
         .Operation("IsDriving", &AutoDriver::IsDriving)
         .Operation("HasArrived", &AutoDriver::HasArrived)
         .Operation("HasFailed", &AutoDriver::HasFailed)

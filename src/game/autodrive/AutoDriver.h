@@ -40,10 +40,12 @@ public:
     float carGap = 4;                  // m left to a car ahead when standing behind it
     float laneClearance = 1.1f;        // m each side of the path that must be free of cars
     // With a trailer: the share of lateralAcceleration corners are taken at, the share of the
-    // trailer's cut inside a corner the truck swings out to, and the most it swings out (m).
+    // trailer's cut inside a corner the truck swings out to, the most it swings out (m), and the
+    // share of the look-ahead it aims at.
     float trailerCornering = 0.6f;
-    float trailerSwingShare = 0.5f;
-    float maxTrailerSwing = 1.2f;
+    float trailerSwingShare = 1.5f;
+    float maxTrailerSwing = 3.0f;
+    float trailerLookahead = 0.6f;  // share of the look-ahead distance
 
     // ---- the job (read by the console)
     platform::Ref<platform::VehicleController> vehicle;

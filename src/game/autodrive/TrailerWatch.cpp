@@ -6,18 +6,22 @@
 
 #include "game/drive/DriveState.h"
 #include "game/driving/TrailerPlacement.h"
+#include "game/truck/Trailer.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneObject.h"
+#include "platform/physics/WheelCollider.h"
 
 namespace game {
 
 float TrailerWatch::worstGap = 0.0f;
 float TrailerWatch::worstLean = 0.0f;
+float TrailerWatch::worstLift = 0.0f;
 int TrailerWatch::watchedSteps = 0;
 
 void TrailerWatch::Reset() {
     worstGap = 0.0f;
     worstLean = 0.0f;
+    worstLift = 0.0f;
     watchedSteps = 0;
 }
 
@@ -37,11 +41,27 @@ float TrailerWatch::Lean() {
     return glm::degrees(std::acos(cosine));
 }
 
+float TrailerWatch::WheelLift() {
+    const platform::SceneObject* object = DriveState::trailer.Get();
+    const Trailer* trailer = object ? object->GetComponent<Trailer>() : nullptr;
+    if (!trailer) return -1.0f;
+    float lift = 0.0f;
+    for (const platform::Ref<platform::WheelCollider>& wheel : trailer->listOfWheelColliders) {
+        if (!wheel || !wheel->IsGrounded()) continue;
+        platform::Vec3 centre;
+        platform::Quat turn;
+        wheel->GetWorldPose(centre, turn);
+        lift = std::max(lift, centre.y - wheel->radius);
+    }
+    return lift;
+}
+
 void TrailerWatch::FixedUpdate() {
     const float gap = Gap();
     if (gap < 0.0f) return;
     worstGap = std::max(worstGap, gap);
     worstLean = std::max(worstLean, Lean());
+    worstLift = std::max(worstLift, WheelLift());
     ++watchedSteps;
 }
 
@@ -49,10 +69,12 @@ LONGHAUL_REGISTER_TYPE(TrailerWatch) {
     type.Base<platform::Behaviour>()
         .Static("worstGap", &TrailerWatch::worstGap)
         .Static("worstLean", &TrailerWatch::worstLean)
+        .Static("worstLift", &TrailerWatch::worstLift)
         .Static("watchedSteps", &TrailerWatch::watchedSteps)
         .StaticOperation("Reset", &TrailerWatch::Reset)
         .StaticOperation("Gap", &TrailerWatch::Gap)
-        .StaticOperation("Lean", &TrailerWatch::Lean);
+        .StaticOperation("Lean", &TrailerWatch::Lean)
+        .StaticOperation("WheelLift", &TrailerWatch::WheelLift);
 }
 
 }  // namespace game

@@ -39,28 +39,29 @@ TEST(AutoDrivePath, ProjectionStaysInItsWindowOnAHairpin) {
     EXPECT_NEAR(path.Project(nearSecondLeg, 0, path.Length()), 84.0f, 1e-4f);
 }
 
-// Which way a corner turns and how sharply, within its rounding span only.
-TEST(AutoDrivePath, TurnAtGivesTheCornersSideAndCurvature) {
+// Which way the sharpest corner between two distances turns and how sharply.
+TEST(AutoDrivePath, SharpestTurnGivesTheCornersSideAndCurvature) {
     const float quarter = std::numbers::pi_v<float> / 2;
+    // A gentle left at 50 (an arc's vertex between short legs), a square right at 100.
+    const std::vector<Vec3> points{
+        {0, 0, 0}, {0, 0, 45}, {-0.5f, 0, 50}, {-0.5f, 0, 100}, {100, 0, 100}};
+    const AutoDrivePath path(points, 8);
     const struct {
         const char* name;
-        float turnX;  // where the second leg goes: -x is to the left of a truck driving +z
-        float at;
+        float from, to;
         float curvature;
     } cases[] = {
-        {"left, at the corner", -100, 100, quarter / 8},
-        {"right, at the corner", 100, 100, -quarter / 8},
-        {"right, inside the span", 100, 103.9f, -quarter / 8},
-        {"left, before the span", -100, 95, 0},
+        {"straight road", 0, 40, 0},
+        {"the square right", 60, 120, -quarter / 8},
+        {"the sharper of the two", 0, 120, -quarter / 8},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::vector<Vec3> points{{0, 0, 0}, {0, 0, 100}, {c.turnX, 0, 100}};
-        const AutoDrivePath::Turn turn = AutoDrivePath(points, 8).TurnAt(c.at);
-        EXPECT_NEAR(turn.curvature, c.curvature, 1e-5f);
+        EXPECT_NEAR(path.SharpestTurn(c.from, c.to), c.curvature, 1e-5f);
     }
-    const std::vector<Vec3> square{{0, 0, 0}, {0, 0, 100}, {-100, 0, 100}};
-    EXPECT_NEAR(AutoDrivePath(square, 8).TurnAt(50).direction.y, 1.0f, 1e-5f);
+    EXPECT_GT(path.SharpestTurn(40, 60), 0.0f) << "the gentle one turns left";
+    EXPECT_NEAR(path.DirectionAt(20).y, 1.0f, 1e-5f);
+    EXPECT_NEAR(path.DirectionAt(140).x, 1.0f, 1e-5f);
 }
 
 TEST(AutoDrivePath, CornerSpeedFollowsTheSharpestTurnAhead) {
