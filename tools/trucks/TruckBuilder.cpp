@@ -7,6 +7,7 @@
 #include "ChassisBuilder.h"
 #include "DecalMounts.h"
 #include "MirrorRig.h"
+#include "TrailerHitch.h"
 #include "TruckLayout.h"
 #include "VehicleTuning.h"
 
@@ -53,6 +54,7 @@ Json TruckBuilder::Build() const {
     PrefabParts::AddChild(root, chassis.Frame());
     PrefabParts::AddChild(root, chassis.CargoBody());
     PrefabParts::AddChild(root, chassis.Lamps());
+    PrefabParts::AddChild(root, TrailerHitch(model_, layout));
     PrefabParts::AddChild(root, std::move(external));
     PrefabParts::AddChild(root, MirrorRig(model_, layout).Build());
     PrefabParts::AddChild(root, std::move(internal));

@@ -1,10 +1,12 @@
-// longhaul_truckgen: writes the truck prefabs Trucks/<Model>.json from the model table.
+// longhaul_truckgen: writes the truck prefabs Trucks/<Model>.json from the model table, or with
+// --trailers the trailer prefabs Trailers/<Name>.json.
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
 
 #include "GeneratedFile.h"
 #include "PrefabText.h"
+#include "TrailerBuilder.h"
 #include "TruckBuilder.h"
 
 int main(int argc, char** argv) {
@@ -14,7 +16,19 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "folder to write <Model>.json into (content/resources/Trucks)")
         ->required();
     app.add_option("--model", only, "write only this model");
+    bool trailers = false;
+    app.add_flag("--trailers", trailers, "write the trailers instead (content/resources/Trailers)");
     CLI11_PARSE(app, argc, argv);
+
+    if (trailers) {
+        for (const game::TrailerModel& model : game::TrailerModels()) {
+            const auto path = std::filesystem::path(out) / (model.name + ".json");
+            const std::string text =
+                game::prefab::PrefabText::Indented(game::TrailerBuilder(model).Build());
+            if (!game::prefab::GeneratedFile::Write("longhaul_truckgen", path, text)) return 1;
+        }
+        return 0;
+    }
 
     if (game::TruckModels().size() != game::TruckModelTable::kRows.size()) {
         std::cerr << "the truck model table and the body work of the models disagree\n";
