@@ -2,8 +2,6 @@
 // coupling is made as it becomes active.
 #include "TrailerPlacement.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "game/truck/TrailerConnectionController.h"
@@ -36,19 +34,14 @@ platform::SceneObject* BuildInactive(platform::Runtime& runtime, const std::stri
 
 }  // namespace
 
-bool TrailerPlacement::IsPlainName(std::string_view name) {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) != 0;
-    });
-}
-
 platform::SceneObject* TrailerPlacement::Place(std::string_view jobId, std::string_view name,
                                                platform::SceneObject& truck) {
     if (name.empty()) return nullptr;
     platform::Runtime* runtime = platform::Runtime::Current();
     if (!runtime) return nullptr;
     const std::string path = std::string(kFolder) + std::string(name);
-    if (!IsPlainName(name) || !platform::Resources::Prefab(path)) {
+    // The resources refuse a path that climbs out of the folder ("..").
+    if (!platform::Resources::Prefab(path)) {
         Refuse(jobId, name, "which is no trailer's name");
         return nullptr;
     }

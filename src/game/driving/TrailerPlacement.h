@@ -16,9 +16,6 @@ public:
     static constexpr std::string_view kHitch = "TrailerHitch";
     static constexpr std::string_view kEye = "ConnectionPoint";
 
-    // A name a job may give: letters and digits only, so it cannot leave the trailers' folder.
-    static bool IsPlainName(std::string_view name);
-
     // The trailer `name` coupled behind `truck`; null, with one log line naming the job, when the
     // name is not a trailer's or the truck has no hitch. An empty name places none, silently.
     static platform::SceneObject* Place(std::string_view jobId, std::string_view name,

@@ -16,14 +16,15 @@ namespace {
 
 class TrailerPlacementTest : public DrivingSceneFixture {
 protected:
-    // Warnings naming the trailer since the scene was built.
-    static long RefusalLines() {
+    // Warnings holding `fragment` since the log was last cleared.
+    static long WarningsWith(const char* fragment) {
         const auto lines = platform::Log::Lines();
-        return std::count_if(lines.begin(), lines.end(), [](const platform::LogLine& line) {
+        return std::count_if(lines.begin(), lines.end(), [fragment](const platform::LogLine& line) {
             return line.level >= platform::LogLevel::Warning &&
-                   line.text.find("drives without a trailer") != std::string::npos;
+                   line.text.find(fragment) != std::string::npos;
         });
     }
+    static long RefusalLines() { return WarningsWith("drives without a trailer"); }
 };
 
 TEST_F(TrailerPlacementTest, TheJobsTrailerStandsOnTheHitchCoupledAndServesTheCamera) {
@@ -33,7 +34,10 @@ TEST_F(TrailerPlacementTest, TheJobsTrailerStandsOnTheHitchCoupledAndServesTheCa
         SetProfile(VehicleType::brunex, 1000);
         jobTrailer = name;
         withCameraRig = true;
+        platform::Log::Clear();
         Build();
+        // Built inactive, it first became active with its truck and hitch set.
+        EXPECT_EQ(WarningsWith("not coupled"), 0);
         platform::SceneObject* trailer = GameController::trailer.Get();
         ASSERT_NE(trailer, nullptr);
         EXPECT_EQ(DriveState::trailer.Get(), trailer);
