@@ -31,6 +31,7 @@ TEST_F(TrailerPlacementTest, TheJobsTrailerStandsOnTheHitchCoupledAndServesTheCa
     for (const char* name : {"BoxTrailer", "TankTrailer", "FlatbedTrailer"}) {
         SCOPED_TRACE(name);
         NewDrive();
+        EXPECT_FALSE(GameController::trailer) << "the last scene's trailer outlived it";
         SetProfile(VehicleType::brunex, 1000);
         jobTrailer = name;
         withCameraRig = true;
