@@ -39,6 +39,8 @@ Json JobMissions::SceneCopies(const std::vector<Job>& jobs) {
                                         Json::array({SceneRef(job.id, "pickup")}))},
             {"onLastCheckPoint", Event(Json::array(), Json::array({SceneRef(job.id, "delivery")}))},
         });
+        // Left out without one, so the files of the jobs that haul none stay as they were.
+        if (!job.trailer.empty()) list.back()["trailer"] = job.trailer;
     }
     return list;
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "JobTrailers.h"
 #include "game/core/TruckModelTable.h"
 
 namespace game::jobgen {
@@ -41,8 +42,9 @@ bool IsName(const Json& place, const char* key) {
 
 }  // namespace
 
-int JobPlan::Reward(double metres) {
-    return static_cast<int>(std::nearbyint((800.0 + 2.5 * metres) / 50.0)) * 50;
+int JobPlan::Reward(double metres, bool withTrailer) {
+    const double pay = (800.0 + 2.5 * metres) * (withTrailer ? kTrailerPayFactor : 1.0);
+    return static_cast<int>(std::nearbyint(pay / 50.0)) * 50;
 }
 
 std::optional<JobPlace> JobPlan::ReadPlace(const Json& place, bool isStop, std::string& error) {
@@ -146,7 +148,9 @@ std::vector<Job> JobPlan::Choose(const std::string& placesText, const RoadRoutes
         job.spawn.heading = approach.heading;
         job.metres =
             roads.Metres(job.spawn.waypoint, job.pickUp.waypoint).value_or(0.0) + *deliveryMetres;
-        job.reward = Reward(job.metres);
+        job.trailer = std::string(
+            JobTrailers::For(trucks[static_cast<std::size_t>(job.truck)].body, i / truckCount));
+        job.reward = Reward(job.metres, !job.trailer.empty());
         jobs.push_back(std::move(job));
     }
     return jobs;

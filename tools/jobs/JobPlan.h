@@ -35,6 +35,7 @@ struct Job {
     JobPlace delivery;
     double metres = 0;  // spawn to pick-up to delivery, by road
     int reward = 0;
+    std::string trailer;  // the prefab under Trailers/ the truck hauls; empty = none
 };
 
 class JobPlan {
@@ -47,8 +48,12 @@ public:
     static std::vector<Job> Choose(const std::string& placesText, const RoadRoutes& roads,
                                    std::string& error);
 
+    // A trailer job pays this much more: the trailer about doubles the load for one drive, with
+    // one truck's fuel and time but slower, wider corners.
+    static constexpr double kTrailerPayFactor = 1.4;
+
     // Pay grows with the distance driven, in steps of 50.
-    static int Reward(double metres);
+    static int Reward(double metres, bool withTrailer = false);
 
 private:
     static std::optional<JobPlace> ReadPlace(const Json& place, bool isStop, std::string& error);

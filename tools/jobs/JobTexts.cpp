@@ -4,11 +4,20 @@
 #include <cmath>
 #include <cstdio>
 
+#include "JobTrailers.h"
 #include "PortugueseStreets.h"
 #include "game/core/TruckModelTable.h"
 
 namespace game::jobgen {
 namespace {
+
+// " and a tank trailer" / " e um reboque-tanque"; nothing without a trailer.
+std::string WithTrailer(const Job& job, Language language) {
+    const TrailerWords words = JobTrailers::Words(job.trailer);
+    const std::string_view noun = language == Language::English ? words.english : words.portuguese;
+    if (noun.empty()) return "";
+    return (language == Language::English ? " and " : " e ") + std::string(noun);
+}
 
 // Kilometres with one decimal, with the language's decimal mark.
 std::string Kilometres(double metres, char mark) {
@@ -26,8 +35,8 @@ std::string English(const Job& job, const Cargo& cargo, const std::string& truck
     return "Pick up " + cargo.englishLoad + " at " + cargo.englishFrom + " on " +
            job.pickUp.street + " and take it to " + cargo.englishTo + " at " + job.delivery.street +
            " and " + job.delivery.crossStreet + " (" + Kilometres(job.metres, '.') +
-           " km in all) with " + (vowel ? "an " : "a ") + truck +
-           " truck.<br>Reward: " + JobTexts::kReward;
+           " km in all) with " + (vowel ? "an " : "a ") + truck + " truck" +
+           WithTrailer(job, Language::English) + ".<br>Reward: " + JobTexts::kReward;
 }
 
 std::string Portuguese(const Job& job, const Cargo& cargo, const std::string& truck) {
@@ -41,7 +50,8 @@ std::string Portuguese(const Job& job, const Cargo& cargo, const std::string& tr
            cargo.portugueseTo.text + " na esquina da " +
            PortugueseStreets::Name(job.delivery.street) + " com a " +
            PortugueseStreets::Name(job.delivery.crossStreet) + " (" + Kilometres(job.metres, ',') +
-           " km no total) com um caminhão " + truck + ".<br>Recompensa: " + JobTexts::kReward;
+           " km no total) com um caminhão " + truck + WithTrailer(job, Language::Portuguese) +
+           ".<br>Recompensa: " + JobTexts::kReward;
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "AutoDriveTarget.h"
 #include "AutoDriver.h"
+#include "TrailerWatch.h"
 #include "game/missions/CheckPointController.h"
 #include "game/navigation/RouteCalculator.h"
 #include "platform/console/Console.h"
@@ -153,6 +154,7 @@ void AddAutoDriveCommand(platform::Console& console) {
 
             platform::SceneObject& carrier = runtime.CreateObject("AutoDriver");
             platform::Ref<AutoDriver> driver = &carrier.AddComponent<AutoDriver>();
+            carrier.AddComponent<TrailerWatch>();
             driver->Drive(truck, target.route, target.point, target.radius);
             console.RunFramesUntil(
                 [&] {

@@ -23,6 +23,7 @@ AutoDrivePath::AutoDrivePath(std::span<const platform::Vec3> points, float corne
     }
     starts_.assign(points_.size(), 0.0f);
     radius_.assign(points_.size(), 0.0f);
+    left_.assign(points_.size(), false);
     for (std::size_t i = 1; i < points_.size(); ++i) {
         starts_[i] = starts_[i - 1] + glm::distance(points_[i - 1], points_[i]);
     }
@@ -36,6 +37,7 @@ AutoDrivePath::AutoDrivePath(std::span<const platform::Vec3> points, float corne
         // happens over the span the bot cuts, not over the whole legs.
         const float legs = 0.5f * (glm::length(in) + glm::length(out));
         radius_[i] = std::min(legs, cornerSpan_) / angle;
+        left_[i] = cross > 0.0f;
     }
 }
 
@@ -86,6 +88,21 @@ float AutoDrivePath::CornerSpeedLimit(float distance, float lateralAccel, float 
         limit = std::min(limit, std::sqrt(corner * corner + 2.0f * deceleration * ahead));
     }
     return limit;
+}
+
+platform::Vec2 AutoDrivePath::DirectionAt(float distance) const {
+    const platform::Vec2 ahead = PointAt(distance + 0.5f) - PointAt(distance - 0.5f);
+    return glm::dot(ahead, ahead) > 1e-6f ? glm::normalize(ahead) : platform::Vec2{0, 1};
+}
+
+float AutoDrivePath::SharpestTurn(float from, float to) const {
+    float sharpest = 0;
+    for (std::size_t i = 1; i + 1 < points_.size(); ++i) {
+        if (radius_[i] <= 0.0f || starts_[i] < from || starts_[i] > to) continue;
+        const float curvature = 1.0f / radius_[i];
+        if (curvature > std::abs(sharpest)) sharpest = left_[i] ? curvature : -curvature;
+    }
+    return sharpest;
 }
 
 }  // namespace game

@@ -31,11 +31,17 @@ public:
     // than `minCornerSpeed`.
     float CornerSpeedLimit(float distance, float lateralAccel, float deceleration,
                            float minCornerSpeed) const;
+    // The path's direction of travel at a distance along it.
+    platform::Vec2 DirectionAt(float distance) const;
+    // The signed curvature (1/m, positive turning left) of the sharpest corner between two
+    // distances along the path; 0 when the path runs straight there.
+    float SharpestTurn(float from, float to) const;
 
 private:
     std::vector<platform::Vec2> points_;
     std::vector<float> starts_;  // distance along the path of each point
     std::vector<float> radius_;  // turning radius at each point; 0 where the path is straight
+    std::vector<bool> left_;     // whether the turn at each point goes left
     float cornerSpan_ = 0;
 };
 

@@ -147,6 +147,7 @@ void AutoDriver::Drive(platform::VehicleController* truck, std::span<const platf
     front_ = FrontReach(*truck);
     sweepLift_ = WheelCentreHeight(*truck) + kSweepAboveWheels;
     trafficMask_ = TrafficMask();
+    trailer_ = AutoDriveTrailer::Of(*truck);
     if (const platform::Runtime* runtime = platform::Runtime::Current()) lights_.Find(*runtime);
     // The truck may stand anywhere along the route, not only at its start.
     progress_ = path_.Project(GroundPoint(truck->GetTransform().Position()), 0.0f, path_.Length());
@@ -183,6 +184,19 @@ float AutoDriver::SteerTowards(const platform::VehicleController& truck, platfor
     if (glm::dot(offset, forward) < 0.0f) return side >= 0.0f ? 1.0f : -1.0f;
     const float angle = glm::degrees(std::atan(curvature * wheelbase_));
     return angle / std::max(truck.SteerLimit(), 1.0f);
+}
+
+platform::Vec2 AutoDriver::SwungWide(platform::Vec2 aim, float distance) const {
+    if (!trailer_) return aim;
+    // From the corner ahead until the trailer has left the last one behind.
+    const float curvature = path_.SharpestTurn(progress_ - trailer_->drawbar, distance);
+    if (curvature == 0.0f) return aim;
+    const float swing = std::min(
+        maxTrailerSwing, trailerSwingShare * trailer_->OffTracking(1.0f / std::abs(curvature)));
+    const platform::Vec2 direction = path_.DirectionAt(distance);
+    // The right of the way ahead; a left turn swings out to the right.
+    const platform::Vec2 right{direction.y, -direction.x};
+    return aim + right * (curvature > 0.0f ? swing : -swing);
 }
 
 AutoDriver::Pedals AutoDriver::PressPedals(float forwardKmh, float targetKmh) const {
@@ -238,7 +252,9 @@ void AutoDriver::LateUpdate() {
     const platform::RigidBody* rigidBody = truck->Owner().GetComponent<platform::RigidBody>();
     const float forwardMps = rigidBody ? glm::dot(rigidBody->Velocity(), body.Forward()) : 0.0f;
     const platform::Vec2 position = GroundPoint(body.Position());
-    const float lookahead = minLookahead + lookaheadTime * std::abs(forwardMps);
+    // A trailer cuts inside what the truck cuts: the truck keeps closer to the route.
+    const float lookahead = (minLookahead + lookaheadTime * std::abs(forwardMps)) *
+                            (trailer_ ? trailerLookahead : 1.0f);
     progress_ =
         path_.Project(position, progress_ - kSearchBack, progress_ + lookahead + kSearchAhead);
     const float remaining = path_.Length() - progress_;
@@ -252,11 +268,14 @@ void AutoDriver::LateUpdate() {
         if (remaining <= kStopMargin) return Fail("stopped outside the target circle");
     }
 
-    const platform::Vec2 aim = path_.PointAt(progress_ + lookahead);
+    const platform::Vec2 aim =
+        SwungWide(path_.PointAt(progress_ + lookahead), progress_ + lookahead);
 
-    float limit = std::min(CruiseSpeed() / kMpsToKmh,
-                           path_.CornerSpeedLimit(progress_, lateralAcceleration, deceleration,
-                                                  minCornerSpeed / kMpsToKmh));
+    // A trailer pushes on the hitch through a corner and rolls on its own: slower round them.
+    const float lateral = lateralAcceleration * (trailer_ ? trailerCornering : 1.0f);
+    float limit = std::min(
+        CruiseSpeed() / kMpsToKmh,
+        path_.CornerSpeedLimit(progress_, lateral, deceleration, minCornerSpeed / kMpsToKmh));
     limit =
         std::min(limit, std::sqrt(2.0f * deceleration * std::max(remaining - kStopMargin, 0.0f)));
     float targetKmh = limit * kMpsToKmh;
@@ -301,6 +320,10 @@ LONGHAUL_REGISTER_TYPE(AutoDriver) {
         .Field("waitingFor", &AutoDriver::waitingFor)
         .Field("carGap", &AutoDriver::carGap)
         .Field("laneClearance", &AutoDriver::laneClearance)
+        .Field("trailerCornering", &AutoDriver::trailerCornering)
+        .Field("trailerSwingShare", &AutoDriver::trailerSwingShare)
+        .Field("maxTrailerSwing", &AutoDriver::maxTrailerSwing)
+        .Field("trailerLookahead", &AutoDriver::trailerLookahead)
         .Operation("IsDriving", &AutoDriver::IsDriving)
         .Operation("HasArrived", &AutoDriver::HasArrived)
         .Operation("HasFailed", &AutoDriver::HasFailed)

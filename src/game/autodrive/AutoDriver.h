@@ -4,11 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "AutoDriveLights.h"
 #include "AutoDrivePath.h"
+#include "AutoDriveTrailer.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -37,6 +39,13 @@ public:
     float arrivalSpeed = 1;            // km/h: slower than this inside the circle is a stop
     float carGap = 4;                  // m left to a car ahead when standing behind it
     float laneClearance = 1.1f;        // m each side of the path that must be free of cars
+    // With a trailer: the share of lateralAcceleration corners are taken at, the share of the
+    // trailer's cut inside a corner the truck swings out to, the most it swings out (m), and the
+    // share of the look-ahead it aims at.
+    float trailerCornering = 0.6f;
+    float trailerSwingShare = 1.5f;
+    float maxTrailerSwing = 3.0f;
+    float trailerLookahead = 0.6f;  // share of the look-ahead distance
 
     // ---- the job (read by the console)
     platform::Ref<platform::VehicleController> vehicle;
@@ -84,7 +93,11 @@ private:
     };
     Hold HoldAhead(const platform::VehicleController& truck, float forwardMps) const;
 
+    // The aim point moved out of a corner by as much as the trailer would cut inside it.
+    platform::Vec2 SwungWide(platform::Vec2 aim, float distance) const;
+
     AutoDrivePath path_;
+    std::optional<AutoDriveTrailer> trailer_;
     float progress_ = 0;   // distance along the path of the truck's nearest point
     float wheelbase_ = 0;  // m, from the steered axle to the middle of the others
     float front_ = 0;      // m from the truck's origin to its front bumper

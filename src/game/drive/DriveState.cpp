@@ -7,6 +7,7 @@
 namespace game {
 
 platform::Ref<platform::VehicleController> DriveState::truck;
+platform::Ref<platform::SceneObject> DriveState::trailer;
 float DriveState::speed = 0.0f;
 float DriveState::speedLimit = kFirstSpeedLimit;
 bool DriveState::truckLoaded = false;

@@ -1,5 +1,6 @@
-// What one drive shares across the game's subsystems: the player's truck, its speed, the limit
-// in force, the cargo flag and the job being driven. The names the other systems know these by
+// What one drive shares across the game's subsystems: the player's truck and trailer, its speed,
+// the limit in force, the cargo flag and the job being driven. The names the other systems know
+// these by
 // (`GameController::carControllerV3`, `DashBoard::speedoMeterVelo`, …) refer to these values.
 #pragma once
 
@@ -17,6 +18,8 @@ namespace game {
 struct DriveState {
     // The player's truck as the vehicle physics simulates it; reads as none once it is gone.
     static platform::Ref<platform::VehicleController> truck;
+    // The trailer coupled behind it for the job; none on a job without one.
+    static platform::Ref<platform::SceneObject> trailer;
     // km/h, never negative, as the dashboard last read it.
     static float speed;
     // km/h in force before any zone was entered in this run.

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "TrailerPlacement.h"
 #include "game/cockpit/DashBoard.h"
 #include "game/cockpit/SteeringWheel.h"
 #include "game/cockpit/VehicleCameraController.h"
@@ -100,6 +101,7 @@ void GameController::Start() {
     ShowSpeedLimitInForce();
     if (VehicleCameraController* rig = vehicleCameraController.Get()) {
         rig->SetupCamera(selectedVehicle, VehicleCameraType::first_person);
+        if (trailer) rig->SetupCamera(VehicleCameraType::first_person, trailer);
     }
     // The start-of-drive video offer joins here once the advertising service exists.
     SetActive(canvasTutorial, true);
@@ -149,6 +151,8 @@ void GameController::PlaceTruck() {
     truck->name = objectName;
     selectedVehicle = truck;
     carControllerV3 = truck->GetComponent<platform::VehicleController>();
+    trailer =
+        mission ? TrailerPlacement::Place(mission->missionId, mission->trailer, *truck) : nullptr;
     if (missionController) missionController->Setup();
 }
 
@@ -417,6 +421,7 @@ LONGHAUL_REGISTER_TYPE(GameController) {
         .Static("carControllerV3", &GameController::carControllerV3)
         .Field("lastSelectedVehicleType", &GameController::lastSelectedVehicleType)
         .Field("selectedVehicle", &GameController::selectedVehicle)
+        .Static("trailer", &GameController::trailer)
         .Field("outOfGasExecuted", &GameController::outOfGasExecuted)
         .Field("dateTimePause", &GameController::dateTimePause)
         .StaticOperation(

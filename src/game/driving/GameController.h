@@ -1,6 +1,6 @@
-// The one controller of the driving scene: places the chosen truck at the job's spawn point,
-// watches the speed for tickets, owns the HUD panels and their buttons, and leaves the scene
-// for the store or the workshop.
+// The one controller of the driving scene: places the chosen truck (and the job's trailer) at the
+// job's spawn point, watches the speed for tickets, owns the HUD panels and their buttons, and
+// leaves the scene for the store or the workshop.
 #pragma once
 
 #include <string_view>
@@ -57,6 +57,8 @@ public:
         DriveState::truck;
     VehicleType lastSelectedVehicleType = VehicleType::none;
     platform::Ref<platform::SceneObject> selectedVehicle;
+    // The job's trailer behind the truck; outlives the scene as none.
+    static constexpr platform::Ref<platform::SceneObject>& trailer = DriveState::trailer;
     bool outOfGasExecuted = false;
     platform::Time::LocalClock::time_point dateTimePause =
         platform::Time::LocalClock::time_point::min();

@@ -6,25 +6,21 @@
 #include "CheckpointNotice.h"
 #include "MissionController.h"
 #include "TruckCargoController.h"
-#include "game/core/Constants.h"
 #include "game/drive/DriveScene.h"
 #include "game/drive/DriveState.h"
+#include "game/drive/TruckVisit.h"
 #include "game/navigation/RouteCalculator.h"
 #include "game/navigation/Waypoint.h"
 #include "platform/core/Reflection.h"
 #include "platform/physics/Collider.h"
-#include "platform/physics/RigidBody.h"
 
 namespace game {
 
 namespace {
 
-// The truck's colliders and its body both carry the tag; anything else is traffic or scenery.
-bool IsTruck(const platform::Collider& other) {
-    if (other.Owner().tag == Constants::TAG_TRUCK) return true;
-    const platform::RigidBody* body = other.AttachedRigidBody();
-    return body && body->Owner().tag == Constants::TAG_TRUCK;
-}
+// The player's truck by its body, not by the tag: a trailer carries the truck's tag too, and
+// parked in the volume behind a truck that overshot it, it must not make the stop.
+bool IsTruck(const platform::Collider& other) { return TruckVisit::IsPlayerTruck(other); }
 
 void ShowSign(const platform::Ref<platform::SceneObject>& sign, bool shown) {
     if (sign) sign->SetActive(shown);

@@ -11,6 +11,7 @@ LONGHAUL_REGISTER_RECORD(Mission) {
         .Field("wrongTruckPenalty", &Mission::wrongTruckPenalty)
         .Field("compatibleTruckType", &Mission::compatibleTruckType)
         .Field("spawnPoint", &Mission::spawnPoint)
+        .Field("trailer", &Mission::trailer)
         .Field("onMissionStart", &Mission::onMissionStart)
         .Field("onFirstCheckPoint", &Mission::onFirstCheckPoint)
         .Field("onLastCheckPoint", &Mission::onLastCheckPoint)

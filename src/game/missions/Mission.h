@@ -1,5 +1,5 @@
-// One delivery job as the driving scene knows it: reward, truck type, spawn point and the
-// object lists of its three steps.
+// One delivery job as the driving scene knows it: reward, truck type, spawn point, trailer and
+// the object lists of its three steps.
 #pragma once
 
 #include <string>
@@ -17,6 +17,8 @@ struct Mission {
     float wrongTruckPenalty = 0;
     VehicleType compatibleTruckType = VehicleType::none;
     platform::Ref<platform::SceneObject> spawnPoint;
+    // The prefab under Trailers/ the truck hauls on this job; empty = none.
+    std::string trailer;
     MissionEvent onMissionStart;
     MissionEvent onFirstCheckPoint;
     MissionEvent onLastCheckPoint;

@@ -14,18 +14,20 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kBlockerTags{"NPC", "Player", Constants::TAG_TRUCK};
 
+bool IsBlockerTag(std::string_view tag) {
+    return std::find(kBlockerTags.begin(), kBlockerTags.end(), tag) != kBlockerTags.end();
+}
+
 }  // namespace
 
 platform::SceneObject* TrafficCarBlockers::BlockerOf(const platform::Collider& collider,
                                                      const platform::SceneObject& car) {
     // Volumes (lights, other cars' front volumes) are never in the way.
     if (collider.isTrigger) return nullptr;
-    if (std::find(kBlockerTags.begin(), kBlockerTags.end(), collider.Owner().tag) ==
-        kBlockerTags.end()) {
-        return nullptr;
-    }
     platform::RigidBody* body = collider.AttachedRigidBody();
     platform::SceneObject* vehicle = body ? &body->Owner() : &collider.Owner();
+    // A part may go untagged where its body carries the tag (a trailer's drawbar, its wheels).
+    if (!IsBlockerTag(collider.Owner().tag) && !IsBlockerTag(vehicle->tag)) return nullptr;
     return vehicle == &car ? nullptr : vehicle;
 }
 

@@ -39,6 +39,31 @@ TEST(AutoDrivePath, ProjectionStaysInItsWindowOnAHairpin) {
     EXPECT_NEAR(path.Project(nearSecondLeg, 0, path.Length()), 84.0f, 1e-4f);
 }
 
+// Which way the sharpest corner between two distances turns and how sharply.
+TEST(AutoDrivePath, SharpestTurnGivesTheCornersSideAndCurvature) {
+    const float quarter = std::numbers::pi_v<float> / 2;
+    // A gentle left at 50 (an arc's vertex between short legs), a square right at 100.
+    const std::vector<Vec3> points{
+        {0, 0, 0}, {0, 0, 45}, {-0.5f, 0, 50}, {-0.5f, 0, 100}, {100, 0, 100}};
+    const AutoDrivePath path(points, 8);
+    const struct {
+        const char* name;
+        float from, to;
+        float curvature;
+    } cases[] = {
+        {"straight road", 0, 40, 0},
+        {"the square right", 60, 120, -quarter / 8},
+        {"the sharper of the two", 0, 120, -quarter / 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(path.SharpestTurn(c.from, c.to), c.curvature, 1e-5f);
+    }
+    EXPECT_GT(path.SharpestTurn(40, 60), 0.0f) << "the gentle one turns left";
+    EXPECT_NEAR(path.DirectionAt(20).y, 1.0f, 1e-5f);
+    EXPECT_NEAR(path.DirectionAt(140).x, 1.0f, 1e-5f);
+}
+
 TEST(AutoDrivePath, CornerSpeedFollowsTheSharpestTurnAhead) {
     constexpr float kLateral = 2, kBrake = 1.5f, kFloor = 1;
     const std::vector<Vec3> straight{{0, 0, 0}, {0, 0, 50}, {0, 0, 100}};

@@ -13,14 +13,13 @@
 
 namespace game::test {
 
-AutoDriveTrack::AutoDriveTrack(platform::Vec3 start) {
+AutoDriveTrack::AutoDriveTrack(platform::Vec3 start, std::string_view truckPrefab) {
     platform::VehiclePlayerInput::Reset();
     platform::VehicleInputSettings::Reset();
     DriveState::speedLimit = kTrackLimit;
     AutoDriver::overSpeed = 0;
     EXPECT_TRUE(runtime.LoadSceneNow("TestTrack"));
-    platform::SceneObject* body =
-        runtime.Instantiate("Vehicles/TestTruck", start, platform::QuatIdentity());
+    platform::SceneObject* body = runtime.Instantiate(truckPrefab, start, platform::QuatIdentity());
     EXPECT_NE(body, nullptr);
     if (body) truck = body->GetComponent<platform::VehicleController>();
     driver = &runtime.CreateObject("AutoDriver").AddComponent<AutoDriver>();

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "game/autodrive/AutoDriver.h"
@@ -25,8 +26,9 @@ public:
     // The posted limit of the track unless a test sets another.
     static constexpr float kTrackLimit = 50;
 
-    // The truck at `start` facing +z, settled for a second.
-    explicit AutoDriveTrack(platform::Vec3 start = {0, 0.2f, 0});
+    // The truck (a prefab path) at `start` facing +z, settled for a second.
+    explicit AutoDriveTrack(platform::Vec3 start = {0, 0.2f, 0},
+                            std::string_view truckPrefab = "Vehicles/TestTruck");
     ~AutoDriveTrack();
 
     // Runs frames until the bot stops driving or `maxSeconds` of game time pass; `eachFrame` sees

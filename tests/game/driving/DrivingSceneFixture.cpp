@@ -78,6 +78,7 @@ GameController& DrivingSceneFixture::Build() {
     job.compatibleTruckType = VehicleType::brunex;
     job.spawnPoint = &spawn;
     job.onMissionStart.listOfObjectsToActivate = {&pickUp};
+    job.trailer = jobTrailer;
     missions->missionPack.listOfMissions = {decoy, job};
 
     gasPump = &runtime.CreateObject("panelGasPump").AddComponent<GasPumpController>();
@@ -100,6 +101,10 @@ GameController& DrivingSceneFixture::Build() {
     controller->panelGasPump = gasPump;
     controller->panelSpeedingTicketController = &ticket;
     controller->missionController = missions;
+    if (withCameraRig) {
+        cameraRig = &runtime.CreateObject("Camera Rig").AddComponent<VehicleCameraController>();
+        controller->vehicleCameraController = cameraRig;
+    }
     Frames(1);
     return *controller;
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/cockpit/VehicleCameraController.h"
 #include "game/core/VehicleType.h"
 #include "game/driving/GameController.h"
 #include "game/missions/MissionController.h"
@@ -41,6 +42,10 @@ protected:
     GameController* controller = nullptr;
     MissionController* missions = nullptr;
     GasPumpController* gasPump = nullptr;
+    // Set before Build: the trailer the job names, and whether the scene has a camera rig.
+    std::string jobTrailer;
+    bool withCameraRig = false;
+    VehicleCameraController* cameraRig = nullptr;
 };
 
 }  // namespace game

@@ -261,6 +261,25 @@ TEST_F(CheckPointTest, OnlyTheTruckIsNoticed) {
     EXPECT_FALSE(FuelController::truckLoaded);
 }
 
+// The trailer carries the truck's tag on its own body: standing in the volume while the truck
+// stands beyond it is no stop.
+TEST_F(CheckPointTest, ATrailerInTheVolumeIsNotTheTruck) {
+    SceneObject& trailer = runtime.CreateObject("BoxTrailer");
+    trailer.tag = Constants::TAG_TRUCK;
+    trailer.transform.localPosition = {0, 1, 0};
+    auto& body = trailer.AddComponent<platform::RigidBody>();
+    body.isKinematic = true;
+    body.useGravity = false;
+    SceneObject& box = runtime.CreateObject("Body");
+    box.tag = Constants::TAG_TRUCK;
+    box.SetParent(&trailer);
+    box.AddComponent<platform::BoxCollider>().size = {2, 2, 6};
+    Place({12, 1, 0});
+    Frames(60);
+    EXPECT_FALSE(pickUp->truckOnActiveArea);
+    EXPECT_FALSE(FuelController::truckLoaded);
+}
+
 // A truck model whose colliders carry the tag but whose body does not.
 TEST_F(CheckPointTest, ATaggedColliderIsTheTruckWhateverItsBodysTag) {
     truck->tag = "Untagged";

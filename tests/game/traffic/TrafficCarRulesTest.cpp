@@ -136,6 +136,8 @@ TEST_F(TrafficCarRulesTest, LightVolumesHandTheCarOnWhereApproachesOverlap) {
 TEST_F(TrafficCarRulesTest, BlockersAreSolidTaggedVehiclesOtherThanTheCar) {
     TrafficSystemVehicle& car = Car({0, 0, 0});
     platform::SceneObject& truck = Truck({0, 0, 50});
+    // As the truck and trailer prefabs tag their roots.
+    truck.tag = "Truck";
     struct Case {
         const char* name;
         const char* tag;
@@ -148,6 +150,7 @@ TEST_F(TrafficCarRulesTest, BlockersAreSolidTaggedVehiclesOtherThanTheCar) {
         {"NPC", "NPC", false, false, false, true},
         {"Player", "Player", false, false, false, true},
         {"Truck part", "Truck", false, true, false, true},
+        {"untagged part of a tagged body", "Untagged", false, true, false, true},
         {"untagged", "Untagged", false, false, false, false},
         {"NPC volume", "NPC", true, false, false, false},
         {"the car's own collider", "NPC", false, false, true, false},

@@ -91,6 +91,27 @@ TEST_F(JobContent, EveryTruckOffersItsOwnJobsAndAtLeastOneMadeForAnother) {
         EXPECT_TRUE(offered.count(id)) << id << " is offered by no truck";
 }
 
+// Each trailer is hauled on some job, behind a truck of the body it suits, and the prefab it names
+// is there to place.
+TEST_F(JobContent, EachTrailerIsHauledByATruckItSuits) {
+    const std::map<std::string, TruckBody> suits = {{"BoxTrailer", TruckBody::Box},
+                                                    {"TankTrailer", TruckBody::Tanker},
+                                                    {"FlatbedTrailer", TruckBody::Flatbed}};
+    std::set<std::string> hauled;
+    for (const auto& [id, job] : sceneJobs) {
+        if (!job->contains("trailer")) continue;
+        const std::string trailer = (*job)["trailer"].get<std::string>();
+        ASSERT_TRUE(suits.count(trailer)) << id << " hauls " << trailer;
+        const auto truck = (*job)["compatibleTruckType"].get<std::size_t>();
+        ASSERT_LT(truck, TruckModelTable::kRows.size()) << id;
+        EXPECT_EQ(TruckModelTable::kRows[truck].body, suits.at(trailer)) << id << " " << trailer;
+        EXPECT_TRUE(ReadResourceJson("Trailers/" + trailer + ".json").is_object())
+            << id << ": no prefab Trailers/" << trailer;
+        hauled.insert(trailer);
+    }
+    EXPECT_EQ(hauled.size(), suits.size());
+}
+
 TEST_F(JobContent, PelkanWithholdsAQuarterOfTheBrunexsFirstJob) {
     const Json cargo = ReadResourceJson("Jobs/CargoPelkan.json");
     const auto it = std::find_if(cargo.begin(), cargo.end(),

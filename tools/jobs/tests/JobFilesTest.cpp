@@ -107,10 +107,14 @@ TEST(JobFiles, EveryJobLoadsAtItsOwnStopAndLaterJobsDriveFurther) {
 TEST(JobFiles, RewardGrowsInStepsOfFifty) {
     const struct {
         double metres;
+        bool trailer;
         int reward;
-    } cases[] = {
-        {0, 800}, {400, 1800}, {1020, 3350}, {1010, 3300}, {1030, 3400}};  // halves to even
-    for (const auto& c : cases) EXPECT_EQ(JobPlan::Reward(c.metres), c.reward) << c.metres;
+    } cases[] = {{0, false, 800},     {400, false, 1800},  {1020, false, 3350},
+                 {1010, false, 3300}, {1030, false, 3400},  // halves to even
+                 {0, true, 1100},     {1020, true, 4700}};  // 1120, 4690 at 1.4 times
+    for (const auto& c : cases) {
+        EXPECT_EQ(JobPlan::Reward(c.metres, c.trailer), c.reward) << c.metres << " " << c.trailer;
+    }
 }
 
 TEST(JobFiles, UnusablePlacesGiveAReasonAndNoFiles) {

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "CargoCatalogue.h"
 #include "JobGenerator.h"
@@ -28,8 +29,9 @@ int TruckNamed(const std::string& name) {
     return 0;
 }
 
-Job MakeJob(const std::string& truck, double metres) {
+Job MakeJob(const std::string& truck, double metres, std::string trailer = "") {
     Job job;
+    job.trailer = std::move(trailer);
     job.id = "JOB_TEST_1";
     job.truck = TruckNamed(truck);
     job.pickUp.street = "Alder Street";
@@ -47,6 +49,7 @@ TEST(JobTexts, SentencesAgreeWithTheirWords) {
         Language language;
         double metres;
         const char* fragment;
+        const char* trailer = "";
     } cases[] = {
         {"Quillan", 0, Language::English, 760,
          "Pick up a load of timber at the sawmill on Alder Street and take it to the building "
@@ -63,9 +66,15 @@ TEST(JobTexts, SentencesAgreeWithTheirWords) {
          "o posto de gasolina"},
         {"Brunex", 0, Language::Portuguese, 1049, "(1,0 km no total)"},
         {"Brunex", 0, Language::English, 1050, "(1.1 km in all)"},
+        {"Brunex", 0, Language::English, 1000, "with a Brunex truck and a tank trailer.<br>",
+         "TankTrailer"},
+        {"Quillan", 0, Language::Portuguese, 1000,
+         "com um caminhão Quillan e um reboque de plataforma.<br>", "FlatbedTrailer"},
+        // A name no trailer has is not worded at all.
+        {"Pelkan", 0, Language::English, 1000, "with a Pelkan truck.<br>", "CaravanTrailer"},
     };
     for (const auto& c : cases) {
-        const Job job = MakeJob(c.truck, c.metres);
+        const Job job = MakeJob(c.truck, c.metres, c.trailer);
         const TruckBody body = TruckModelTable::kRows[static_cast<std::size_t>(job.truck)].body;
         const Cargo& cargo = CargoCatalogue::For(body, c.nth);
         const std::string text = JobTexts::Describe(job, cargo, c.language);
