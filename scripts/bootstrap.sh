@@ -15,6 +15,7 @@ packages=(
   libimgui-dev
   libcairo2-dev
   sox
+  espeak-ng fluidsynth fluid-soundfont-gm vorbis-tools
   libboost-graph-dev
   xvfb xauth
   clang-14 libclang-rt-14-dev clang-format-14 clang-tidy-14 lld

@@ -14,6 +14,7 @@ AlVoice::AlVoice(std::shared_ptr<AlOutput> output) : output_(std::move(output)) 
 
 AlVoice::~AlVoice() {
     output_->MakeCurrent();
+    stream_.reset();
     alSourceStop(source_);
     alSourcei(source_, AL_BUFFER, 0);
     alDeleteSources(1, &source_);
@@ -29,11 +30,16 @@ void AlVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
     if (clip == clip_) return;
     output_->MakeCurrent();
     alSourceStop(source_);
+    stream_.reset();
     alSourcei(source_, AL_BUFFER, 0);
     ReleaseBuffer();
     started_ = false;
     clip_ = std::move(clip);
     if (!clip_) return;
+    if (clip_->Streamed()) {
+        stream_ = std::make_unique<AlStreamQueue>(source_, clip_);
+        return;
+    }
     alGenBuffers(1, &buffer_);
     const auto& samples = clip_->Samples();
     alBufferData(buffer_, clip_->Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
@@ -45,13 +51,25 @@ void AlVoice::SetClip(std::shared_ptr<const AudioClip> clip) {
 void AlVoice::Play(float offsetSeconds) {
     if (!clip_) return;
     output_->MakeCurrent();
+    started_ = true;
+    paused_ = false;
+    if (stream_) {
+        stream_->Start(offsetSeconds, loop_);
+        return;
+    }
     alSourceStop(source_);
     alSourcef(source_, AL_SEC_OFFSET, offsetSeconds);
     alSourcePlay(source_);
-    started_ = true;
+}
+
+void AlVoice::Service() {
+    if (!stream_ || !started_) return;
+    output_->MakeCurrent();
+    stream_->Service(loop_, paused_);
 }
 
 void AlVoice::Pause() {
+    paused_ = true;
     output_->MakeCurrent();
     alSourcePause(source_);
 }
@@ -61,13 +79,19 @@ void AlVoice::Resume() {
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
     if (state == AL_PAUSED) alSourcePlay(source_);
+    paused_ = false;
 }
 
 void AlVoice::Stop() {
     output_->MakeCurrent();
+    started_ = false;
+    paused_ = false;
+    if (stream_) {
+        stream_->Stop();
+        return;
+    }
     alSourceStop(source_);
     alSourceRewind(source_);
-    started_ = false;
 }
 
 void AlVoice::SetGain(float gain) {
@@ -76,6 +100,8 @@ void AlVoice::SetGain(float gain) {
 }
 
 void AlVoice::SetLooping(bool loop) {
+    loop_ = loop;
+    if (stream_) return;  // a queue loops by seeking its stream, never by AL_LOOPING
     output_->MakeCurrent();
     alSourcei(source_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
@@ -93,6 +119,7 @@ void AlVoice::SetDistances(float minDistance, float maxDistance) {
 
 float AlVoice::Offset() const {
     output_->MakeCurrent();
+    if (stream_) return started_ ? stream_->Offset(loop_) : 0.0f;
     ALfloat seconds = 0;
     alGetSourcef(source_, AL_SEC_OFFSET, &seconds);
     return seconds;
@@ -101,6 +128,7 @@ float AlVoice::Offset() const {
 bool AlVoice::Finished() const {
     if (!started_) return false;
     output_->MakeCurrent();
+    if (stream_) return stream_->Drained();
     ALint state = AL_STOPPED;
     alGetSourcei(source_, AL_SOURCE_STATE, &state);
     return state == AL_STOPPED;

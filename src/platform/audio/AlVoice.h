@@ -1,9 +1,11 @@
-// An AudioVoice on an OpenAL source with its own buffer.
+// An AudioVoice on an OpenAL source: a buffer of its own for a short clip, a queue of
+// buffers fed from the stream for a long one.
 #pragma once
 
 #include <memory>
 
 #include "AlOutput.h"
+#include "AlStreamQueue.h"
 #include "AudioVoice.h"
 
 namespace platform {
@@ -26,6 +28,7 @@ public:
     void SetDistances(float minDistance, float maxDistance) override;
     float Offset() const override;
     bool Finished() const override;
+    void Service() override;
 
 private:
     void ReleaseBuffer();
@@ -34,7 +37,10 @@ private:
     std::shared_ptr<const AudioClip> clip_;
     unsigned source_ = 0;
     unsigned buffer_ = 0;
+    std::unique_ptr<AlStreamQueue> stream_;
     bool started_ = false;  // Play was called since the last Stop
+    bool loop_ = false;
+    bool paused_ = false;
 };
 
 }  // namespace platform

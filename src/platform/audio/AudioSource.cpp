@@ -92,7 +92,10 @@ void AudioSource::Update() {
     if (state_ != State::Playing) return;
     if (!voice_) {
         AdvanceOwnClock();
-    } else if (voice_->Finished()) {
+        return;
+    }
+    voice_->Service();
+    if (voice_->Finished()) {
         state_ = State::Stopped;
     }
 }

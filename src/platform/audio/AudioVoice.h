@@ -25,6 +25,8 @@ public:
     virtual float Offset() const = 0;
     // Reached the end of a clip that does not loop.
     virtual bool Finished() const = 0;
+    // Called every frame while playing: a streaming voice tops up what the device plays.
+    virtual void Service() {}
 };
 
 }  // namespace platform

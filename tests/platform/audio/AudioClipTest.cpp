@@ -2,6 +2,7 @@
 // resource path.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 
 #include "AudioFixture.h"
@@ -130,6 +131,39 @@ TEST_F(AudioClipLoad, MissingOrEscapingPathsReadAsNone) {
         platform::Log::Clear();
         EXPECT_EQ(AudioClip::Load(path), nullptr);
         EXPECT_FALSE(platform::Log::Lines().empty());
+    }
+}
+
+// Long clips loaded by path stay encoded for the voices to stream; what they decode to and
+// how long they say they are must match decoding the file whole.
+TEST_F(AudioClipLoad, LongClipsStreamShortOnesDecode) {
+    struct Case {
+        const char* path;
+        int channels;
+        float seconds;
+        bool streamed;
+    };
+    const Case cases[] = {{"Audio/long.ogg", 2, 3.5f, true},
+                          {"Audio/long.wav", 1, 2.5f, true},
+                          {"Audio/short.ogg", 1, 1.5f, false}};
+    std::map<std::string, std::string> files;
+    for (const Case& c : cases) {
+        const auto samples = Tone(c.channels, 8000, c.seconds);
+        files[c.path] = std::string(c.path).ends_with(".ogg") ? OggBytes(samples, c.channels, 8000)
+                                                              : WavBytes(samples, c.channels, 8000);
+        AddResource(c.path, files[c.path]);
+    }
+    StartRuntime(platform::AudioDevice::Output::None);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        auto loaded = AudioClip::Load(c.path);
+        auto whole = AudioClip::Decode(files[c.path], c.path);
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_NE(whole, nullptr);
+        EXPECT_EQ(loaded->Streamed(), c.streamed);
+        EXPECT_EQ(loaded->Channels(), c.channels);
+        EXPECT_EQ(loaded->Frames(), whole->Frames());
+        EXPECT_EQ(loaded->Samples(), whole->Samples());
     }
 }
 

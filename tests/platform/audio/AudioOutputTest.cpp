@@ -64,5 +64,23 @@ TEST_F(NullDriverOutput, GlobalPauseFreezesTheDeviceAndKeepsPlaying) {
     EXPECT_NE(source.Time(), held);
 }
 
+// The device plays a streamed clip from a queue primed with about a second: it must keep
+// refilling to reach the end, and then report the end.
+TEST_F(NullDriverOutput, StreamsALongClipToTheEnd) {
+    AddResource("Audio/long.ogg", OggBytes(Tone(1, 8000, 2.5f), 1, 8000));
+    auto& source = AddSource("Audio/long.ogg");
+    source.Play();
+    ASSERT_TRUE(source.LoadedClip()->Streamed());
+    float furthest = 0;
+    // Bounded only so a fault cannot hang the suite; nothing is asserted on the time taken.
+    for (int i = 0; i < 1000 && source.IsPlaying(); ++i) {
+        furthest = std::max(furthest, source.Time());
+        RunRealTime(0.01);
+    }
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_GT(furthest, 2.0f);
+    EXPECT_LE(furthest, 2.5f);
+}
+
 }  // namespace
 }  // namespace longhaul_test

@@ -41,6 +41,22 @@ TEST_F(SilentAudioSource, PlaysOnItsOwnClockUntilTheClipEnds) {
     EXPECT_EQ(source.Time(), 0.0f);
 }
 
+// A streamed clip ends on its own clock at the length its header gives, as the radio's
+// "clip finished" needs without a device.
+TEST_F(SilentAudioSource, AStreamedClipPlaysToItsEnd) {
+    AddResource("Audio/song.ogg", OggBytes(Tone(2, 8000, 6.0f), 2, 8000));
+    auto& source = AddSource("Audio/song.ogg");
+    source.Play();
+    ASSERT_NE(source.LoadedClip(), nullptr);
+    EXPECT_TRUE(source.LoadedClip()->Streamed());
+    EXPECT_NEAR(source.ClipLength(), 6.0f, 0.01f);
+    Run(5.9);
+    EXPECT_TRUE(source.IsPlaying());
+    EXPECT_NEAR(source.Time(), 5.9f, kFrame);
+    Run(0.2);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
 TEST_F(SilentAudioSource, PlayAgainRestartsFromTheBeginning) {
     auto& source = AddSource("Audio/half.wav");
     source.Play();
