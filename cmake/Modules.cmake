@@ -22,6 +22,7 @@ set(LONGHAUL_MODULES
   game/cockpit
   game/scene
   game/quality
+  game/radio
   game/world
   game/traffic
   game/missions
