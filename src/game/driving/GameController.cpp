@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "game/ads/AdController.h"
+#include "game/ads/RewardedVideoCash.h"
 #include "game/cockpit/DashBoard.h"
 #include "game/cockpit/SteeringWheel.h"
 #include "game/cockpit/VehicleCameraController.h"
@@ -101,8 +103,9 @@ void GameController::Start() {
     if (VehicleCameraController* rig = vehicleCameraController.Get()) {
         rig->SetupCamera(selectedVehicle, VehicleCameraType::first_person);
     }
-    // The start-of-drive video offer joins here once the advertising service exists.
     SetActive(canvasTutorial, true);
+    if (!AdController::ShowIncentivized({*this, &RewardedVideoCash::AddToProfile}))
+        AdController::ShowInterstitial();
 }
 
 // The limit carries over from the last drive's zones; the HUD's own text would not.
@@ -350,10 +353,13 @@ void GameController::AskToLeave(const char* messageKey, std::string_view sceneNa
 
 void GameController::OnButtonRefuelClicked() {
     if (UserProfile::GetInstance().availableCache <= 0) {
-        // Watching the video is offered; the advertising service pays for it once it exists.
+        // The video pays its cash through the advertising's own notice; the pump opens to the
+        // next press.
         MessageDialogCreator::ShowMessageDialog(
             Localised("OUT_OF_GAS"), Localised("NOT_ENOUGH_MONEY"), Localised("WHATCH_VIDEO"),
-            Localised("NO"), nullptr, nullptr, {});
+            Localised("NO"),
+            [](const MessageDialogData&) { AdController::ForceIncentivized(nullptr); }, nullptr,
+            {});
         return;
     }
     if (!panelGasPump || panelGasPump->Owner().ActiveSelf()) return;
