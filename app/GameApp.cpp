@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "GameWindow.h"
+#include "game/ads/AdNetworkCommand.h"
 #include "game/autodrive/AutoDriveCommand.h"
 #include "game/autodrive/AutoDriveDemo.h"
 #include "game/ui/GameBoot.h"
@@ -53,6 +54,8 @@ void DescribeDevice(const LaunchOptions& o, const std::filesystem::path& dataDir
     if (!locale || !*locale) locale = std::getenv("LC_MESSAGES");
     if (!locale || !*locale) locale = std::getenv("LANG");
     d.systemLanguage = platform::Device::LanguageFromLocale(locale ? locale : "");
+    std::ifstream machineId("/etc/machine-id");
+    std::getline(machineId, d.deviceId);
     if (!o.language.empty()) {
         game::LocalizationManager::SetLanguageOverride(o.language);
         platform::CultureFormat::SetCultureOverride(o.language == "pt" ? "pt-BR" : "en-US");
@@ -108,6 +111,7 @@ struct GameConsole {
         platform::AddPhysicsHooks(console);
         AddAudioValues(console);
         game::AddAutoDriveCommand(console);
+        game::AddAdNetworkCommand(console);
     }
     platform::Console console;
 };
@@ -124,6 +128,7 @@ int RunGame(const LaunchOptions& options, const char* executable) {
     game::DayTimeController::startSetup = game::DayTimeController::SetupNamed(options.timeOfDay)
                                               .value_or(game::DayTimeController::Setup::day);
     game::TruckStoreTutorial::heldOff = !ShowsTutorials(options);
+    ApplyAdNetworks(options);
 
     platform::SqliteSettingsStore store(dataDir /
                                         std::string(platform::SqliteSettingsStore::kFileName));

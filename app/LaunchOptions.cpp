@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "game/ads/SimulatedAdNetwork.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/core/IsoDateTime.h"
 
@@ -11,6 +12,14 @@ namespace longhaul {
 bool ShowsTutorials(const LaunchOptions& options) {
     if (!options.tutorials.empty()) return options.tutorials == "on";
     return options.script.empty() && !options.demo;
+}
+
+void ApplyAdNetworks(const LaunchOptions& options) {
+    using game::SimulatedAdNetwork;
+    const bool player = options.script.empty() && !options.demo;
+    SimulatedAdNetwork::SetAll({player ? game::AdFill::ready : game::AdFill::empty});
+    for (const std::string& assignment : options.adNetworks)
+        SimulatedAdNetwork::Configure(assignment);
 }
 
 std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
@@ -46,6 +55,17 @@ std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& o) {
     app.add_option("--tutorials", o.tutorials,
                    "Show the first-visit tutorials (default: on, off with --script or --demo)")
         ->check(CLI::IsMember({"on", "off"}));
+    const CLI::Validator adNetwork(
+        [](const std::string& text) {
+            std::string fault;
+            game::SimulatedAdNetwork::ParseAssignment(text, fault);
+            return fault;
+        },
+        "NETWORK=FILL");
+    app.add_option("--ad-network", o.adNetworks,
+                   "How a simulated ad network answers: primary or zone = ready, empty, fail or "
+                   "slow:SECONDS (default: ready; empty with --script or --demo)")
+        ->check(adNetwork);
     std::string clock;
     const CLI::Validator dateTime(
         [](const std::string& text) {

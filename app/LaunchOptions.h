@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace longhaul {
 
@@ -28,6 +29,9 @@ struct LaunchOptions {
     // "on", "off", or empty: off for scripts and the demo, which expect the screens without
     // the first-visit overlays, and on for a player.
     std::string tutorials;
+    // How each simulated ad network answers ("primary=slow:5", "zone=fail"); a network not named
+    // fills every request for a player and none for scripts and the demo.
+    std::vector<std::string> adNetworks;
     // Where the local clock starts; empty: a fixed date-time headless, the system clock in a
     // window.
     std::optional<std::chrono::system_clock::time_point> clockStart;
@@ -35,6 +39,8 @@ struct LaunchOptions {
 
 // Whether the run shows the first-visit tutorials.
 bool ShowsTutorials(const LaunchOptions& options);
+// Sets the simulated ad networks as the options say.
+void ApplyAdNetworks(const LaunchOptions& options);
 
 // Parses argv; on --help or a bad option prints and returns the exit status to use.
 std::optional<int> ParseLaunchOptions(int argc, char** argv, LaunchOptions& options);

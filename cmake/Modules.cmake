@@ -16,6 +16,7 @@ set(LONGHAUL_MODULES
   platform/backend/sdl
   game/core
   game/ui
+  game/ads
   game/drive
   game/navigation
   game/truck

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "TrailerPlacement.h"
+
+#include "game/ads/AdController.h"
+#include "game/ads/RewardedVideoCash.h"
 #include "game/cockpit/DashBoard.h"
 #include "game/cockpit/SteeringWheel.h"
 #include "game/cockpit/VehicleCameraController.h"
@@ -103,8 +106,9 @@ void GameController::Start() {
         rig->SetupCamera(selectedVehicle, VehicleCameraType::first_person);
         if (trailer) rig->SetupCamera(VehicleCameraType::first_person, trailer);
     }
-    // The start-of-drive video offer joins here once the advertising service exists.
     SetActive(canvasTutorial, true);
+    if (!AdController::ShowIncentivized({*this, &RewardedVideoCash::AddToProfile}))
+        AdController::ShowInterstitial();
 }
 
 // The limit carries over from the last drive's zones; the HUD's own text would not.
@@ -354,10 +358,13 @@ void GameController::AskToLeave(const char* messageKey, std::string_view sceneNa
 
 void GameController::OnButtonRefuelClicked() {
     if (UserProfile::GetInstance().availableCache <= 0) {
-        // Watching the video is offered; the advertising service pays for it once it exists.
+        // The video pays its cash through the advertising's own notice; the pump opens to the
+        // next press.
         MessageDialogCreator::ShowMessageDialog(
             Localised("OUT_OF_GAS"), Localised("NOT_ENOUGH_MONEY"), Localised("WHATCH_VIDEO"),
-            Localised("NO"), nullptr, nullptr, {});
+            Localised("NO"),
+            [](const MessageDialogData&) { AdController::ForceIncentivized(nullptr); }, nullptr,
+            {});
         return;
     }
     if (!panelGasPump || panelGasPump->Owner().ActiveSelf()) return;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/ads/AdController.h"
+#include "game/ads/RewardedVideoCash.h"
 #include "game/core/Constants.h"
 #include "game/core/ListOfTruckInfo.h"
 #include "game/core/UserProfile.h"
@@ -74,8 +76,14 @@ void StoreController::Start() {
             selectedVehicleIndex = static_cast<int>(found - entries.begin());
     }
     RefreshSelectedTruck();
-    // The rewarded-video offer joins the fade-in's completion once the advertising service exists.
-    ScreenFader::Execute(ScreenFader::Action::fadeIn);
+    platform::Ref<StoreController> self = this;
+    ScreenFader::Execute(ScreenFader::Action::fadeIn, [self] {
+        if (!self) return;
+        AdController::ShowIncentivized({*self, [self] {
+                                            RewardedVideoCash::AddToProfile();
+                                            if (self) self->RefreshSelectedTruck();
+                                        }});
+    });
 }
 
 int StoreController::EntryCount() const {

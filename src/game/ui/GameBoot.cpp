@@ -11,11 +11,12 @@ struct WholeRunObject {
     const char* prefab;
 };
 
-// Found by type name: the catalogue belongs to the game core, which builds on this folder.
+// Found by type name: the catalogue and the advertising belong to modules that build on this one.
 constexpr WholeRunObject kWholeRunObjects[] = {
     {"LocalizationManager", "Boot/LocalizationManager"},
     {"ScreenFader", "Boot/ScreenFader"},
     {"ListOfTruckInfo", "Boot/TruckCatalogue"},
+    {"AdController", "Boot/AdController"},
 };
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Creates the objects that live for the whole run (the fader, the localisation manager,
-// the truck catalogue) when they are missing, so that any first scene finds them.
+// the truck catalogue, the advertising) when they are missing, so that any first scene finds them.
 #pragma once
 
 namespace platform {

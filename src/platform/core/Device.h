@@ -24,6 +24,8 @@ struct DeviceState {
     std::filesystem::path dataFolder;
     // Development tools may write into the data folder: a developer build or --developer-tools.
     bool developerTools = false;
+    // The operating system's identifier of this machine; empty when it has none to give.
+    std::string deviceId;
 };
 
 class Device {

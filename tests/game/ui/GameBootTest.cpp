@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowFixture.h"
+#include "game/ads/AdController.h"
 #include "game/core/ListOfTruckInfo.h"
 #include "game/ui/GameBoot.h"
 #include "game/ui/LocalizationManager.h"
@@ -31,10 +32,11 @@ TEST_F(GameBootTest, EachObjectIsMadeOnceAndSurvivesSceneChanges) {
     EXPECT_EQ(Count<ScreenFader>(), 1u);
     EXPECT_EQ(Count<LocalizationManager>(), 1u);
     EXPECT_EQ(Count<ListOfTruckInfo>(), 1u);
+    EXPECT_EQ(Count<AdController>(), 1u);
     for (const auto& root : runtime.PersistentScene().Roots()) {
         EXPECT_TRUE(root->GetComponent<ScreenFader>() ||
                     root->GetComponent<LocalizationManager>() ||
-                    root->GetComponent<ListOfTruckInfo>())
+                    root->GetComponent<ListOfTruckInfo>() || root->GetComponent<AdController>())
             << root->name;
     }
 
