@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/SystemBrowser.h"
 #include "platform/core/Time.h"
@@ -85,6 +86,7 @@ void RadioController::OnDisable() {
 }
 
 void RadioController::Start() {
+    SeedDraws();
     ShowStoreButtons();
     StartRadio();
 }
@@ -137,6 +139,12 @@ void RadioController::StartRadio() {
     if (radioOn) PlayLocution();
 }
 
+void RadioController::SeedDraws() {
+    platform::Runtime* runtime = platform::Runtime::Current();
+    std::mt19937 shared = runtime ? runtime->Random() : std::mt19937{};
+    draws_.seed(shared());
+}
+
 void RadioController::ShowVolume(float percent) {
     if (AudioSourceController* output = audioSourceController.Get())
         output->SetVolume(percent / 100.0f);
@@ -166,7 +174,7 @@ void RadioController::PlayKind(AudioType kind, bool mayFallBack) {
 std::optional<std::string> RadioController::GetLocution() {
     const int count = static_cast<int>(listOfLocutions.size());
     const std::optional<int> index =
-        RadioPick::NextLocution(count, lastSelectedLocutionIndex, RadioPick::Draw(count));
+        RadioPick::NextLocution(count, lastSelectedLocutionIndex, RadioPick::Draw(count, draws_));
     if (!index) return std::nullopt;
     lastSelectedLocutionIndex = *index;
     return listOfLocutions[static_cast<std::size_t>(*index)];
@@ -175,7 +183,7 @@ std::optional<std::string> RadioController::GetLocution() {
 std::optional<std::string> RadioController::GetSong() {
     const int count = static_cast<int>(listOfSongs.size());
     const std::optional<int> index = RadioPick::NextSong(
-        count, lastSelectedSongIndex, [count] { return RadioPick::Draw(count); });
+        count, lastSelectedSongIndex, [this, count] { return RadioPick::Draw(count, draws_); });
     if (!index) return std::nullopt;
     lastSelectedSongIndex = *index;
     return listOfSongs[static_cast<std::size_t>(*index)];

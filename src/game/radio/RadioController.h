@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     bool WantsFrameHooks() const override { return false; }
 
     void StartRadio();
+    // Seeds the radio's own draws from the runtime's random source without drawing from it,
+    // so the traffic, which draws from that source, is the same with the radio on or off.
+    void SeedDraws();
     void PlayLocution();
     void PlaySong();
     // A clip path of the active lists, or none when that list is empty.
@@ -94,6 +98,7 @@ private:
     void ShowVolume(float percent);
 
     int finishTicket_ = 0;
+    std::mt19937 draws_;
 };
 
 }  // namespace game

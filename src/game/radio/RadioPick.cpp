@@ -1,10 +1,6 @@
 // The two no-repeat rules and the seeded draw.
 #include "RadioPick.h"
 
-#include <random>
-
-#include "platform/core/Runtime.h"
-
 namespace game {
 
 std::optional<int> RadioPick::NextLocution(int count, int last, int draw) {
@@ -21,11 +17,10 @@ std::optional<int> RadioPick::NextSong(int count, int last, const std::function<
     return picked;
 }
 
-int RadioPick::Draw(int count) {
-    platform::Runtime* runtime = platform::Runtime::Current();
-    if (!runtime || count <= 1) return 0;
+int RadioPick::Draw(int count, std::mt19937& random) {
+    if (count <= 1) return 0;
     std::uniform_int_distribution<int> draw(0, count - 1);
-    return draw(runtime->Random());
+    return draw(random);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <random>
 
 namespace game {
 
@@ -15,8 +16,8 @@ public:
     // Draws (each in 0..count-1) until one differs from `last`. A single song is played
     // again, since no other could follow it; an empty list gives none.
     static std::optional<int> NextSong(int count, int last, const std::function<int()>& draw);
-    // A uniform draw in 0..count-1 from the runtime's seeded random source (0 without one).
-    static int Draw(int count);
+    // A uniform draw in 0..count-1 (0 for a list of one or none).
+    static int Draw(int count, std::mt19937& random);
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 // clip twice in a row, the short and empty lists, the on/off switch and the panel's pause.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 #include <string>
 
@@ -38,10 +39,20 @@ TEST_F(RadioProgrammeTest, TheFirstAnnouncerClipCanBeAnyOfTheList) {
     StartScene();
     for (uint32_t seed = 1; seed <= 30; ++seed) {
         runtime->Seed(seed);
+        radio->SeedDraws();
         radio->lastSelectedLocutionIndex = -1;
         firsts.insert(*radio->GetLocution());
     }
     EXPECT_EQ(firsts.size(), 3u);
+}
+
+// The traffic draws from the runtime's source too: a radio drawing from it would move the
+// traffic whenever it is on or its clips change.
+TEST_F(RadioProgrammeTest, TheProgrammeLeavesTheRuntimesRandomSourceAlone) {
+    StartScene();
+    const std::mt19937 before = runtime->Random();
+    ASSERT_TRUE(RunUntilPlayed(12));
+    EXPECT_TRUE(runtime->Random() == before);
 }
 
 TEST_F(RadioProgrammeTest, ShortListsKeepTheOrderAndEmptyOnesEndTheProgramme) {
