@@ -94,12 +94,13 @@ Json TrailerBuilder::Components(const Json& wheelVisuals, const Json& wheelColli
     });
 }
 
-// The rig takes views 1 to 3 from a trailer: the chase view, then the left and right side.
+// The rig takes views 1 to 3 from a trailer: the chase view, then the left and right side. The
+// chase view aims at the coupling from high enough behind that the truck shows over the trailer.
 Json TrailerBuilder::CameraSpecs() const {
     const float length = layout_.eyeZ - layout_.bodyBack;
     Json chase = {{"fieldOfView", PrefabParts::Round(55)},
                   {"distance", PrefabParts::Round(length + 9)},
-                  {"height", PrefabParts::Round(BodyTop() * 0.4f + 2.2f)},
+                  {"height", PrefabParts::Round(BodyTop() * 0.5f + 3.5f)},
                   {"target", {{"ref", "trailer-camera-chase"}}}};
     Json list = Json::array({chase});
     for (const char* id : {"trailer-camera-left", "trailer-camera-right"}) {
@@ -119,7 +120,7 @@ Json TrailerBuilder::CameraMounts() const {
     };
     // The side views look forward along the trailer to the truck.
     const View views[] = {
-        {"trailer-camera-chase", {0, BodyTop() * 0.6f, layout_.bodyMid}, {}},
+        {"trailer-camera-chase", {0, BodyTop() * 0.5f, layout_.eyeZ - 1.0f}, {}},
         {"trailer-camera-left", {-side, y, layout_.bodyBack - 1.2f}, {8, 8, 0}},
         {"trailer-camera-right", {side, y, layout_.bodyBack - 1.2f}, {8, -8, 0}},
     };
