@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "PlaybackEvent.h"
+#include "game/core/ListenerList.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Ref.h"
 
@@ -16,10 +16,10 @@ namespace game {
 
 class AudioSourceController : public platform::Behaviour {
 public:
-    PlaybackEvent<> onStartPlay;
-    PlaybackEvent<> onStopPlay;
-    PlaybackEvent<> onFinishPlay;
-    PlaybackEvent<float, float> onPlay;  // position and clip length, in seconds
+    ListenerList<> onStartPlay;
+    ListenerList<> onStopPlay;
+    ListenerList<> onFinishPlay;
+    ListenerList<float, float> onPlay;  // position and clip length, in seconds
     platform::Ref<platform::AudioSource> audioSource;
     bool playStarted = false;
     float volume = 1.0f;  // 0..1

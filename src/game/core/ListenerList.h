@@ -1,5 +1,5 @@
-// An event of the audio wrapper whose listeners come and go one by one: the radio joins it
-// while it is active and leaves it when it is not.
+// An event whose listeners come and go one by one, each by the ticket its subscription gave:
+// behaviours join while they are active and leave when they are not.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 namespace game {
 
 template <typename... Args>
-class PlaybackEvent {
+class ListenerList {
 public:
     using Listener = std::function<void(Args...)>;
 
@@ -21,6 +21,7 @@ public:
     void Unsubscribe(int ticket) {
         std::erase_if(listeners_, [ticket](const Entry& e) { return e.ticket == ticket; });
     }
+    bool HasSubscribers() const { return !listeners_.empty(); }
     // A listener may subscribe or unsubscribe while it runs.
     void Raise(Args... args) const {
         const std::vector<Entry> listeners = listeners_;
