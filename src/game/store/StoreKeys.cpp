@@ -1,12 +1,10 @@
 // The store's keys and pad buttons, pressed through the widgets.
 #include "StoreKeys.h"
 
-#include <initializer_list>
-#include <string_view>
 
 #include "StoreController.h"
+#include "game/ui/AnyKeyDown.h"
 #include "game/ui/TruckStoreTutorial.h"
-#include "platform/core/Input.h"
 #include "platform/core/Reflection.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
@@ -14,13 +12,6 @@
 namespace game {
 
 namespace {
-
-bool AnyDown(std::initializer_list<std::string_view> keys) {
-    for (std::string_view key : keys) {
-        if (platform::Input::GetKeyDown(key)) return true;
-    }
-    return false;
-}
 
 void Press(const platform::Ref<platform::Button>& button) {
     if (button) button->Press();
@@ -36,16 +27,16 @@ void Choose(const platform::Ref<platform::Toggle>& toggle) {
 void StoreKeys::Update() {
     StoreController* controller = store.Get();
     if (!controller || (tutorial && tutorial->HoldsTheKeys())) return;
-    if (AnyDown({"Left", "GamepadDpadLeft", "GamepadLeftShoulder"}))
+    if (AnyKeyDown({"Left", "GamepadDpadLeft", "GamepadLeftShoulder"}))
         Press(controller->buttonPrevious);
-    if (AnyDown({"Right", "GamepadDpadRight", "GamepadRightShoulder"}))
+    if (AnyKeyDown({"Right", "GamepadDpadRight", "GamepadRightShoulder"}))
         Press(controller->buttonNext);
-    if (AnyDown({"Return", "GamepadA"})) {
+    if (AnyKeyDown({"Return", "GamepadA"})) {
         const platform::Ref<platform::Button>& buy = controller->buttonBuy;
         Press(buy && buy->Owner().ActiveInHierarchy() ? buy : controller->buttonSelect);
     }
-    if (AnyDown({"GamepadX"})) Choose(controller->toggleSteeringWheels);
-    if (AnyDown({"GamepadY"})) Choose(controller->toggleAccelerometer);
+    if (AnyKeyDown({"GamepadX"})) Choose(controller->toggleSteeringWheels);
+    if (AnyKeyDown({"GamepadY"})) Choose(controller->toggleAccelerometer);
 }
 
 LONGHAUL_REGISTER_TYPE(StoreKeys) {
