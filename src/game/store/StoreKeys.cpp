@@ -1,7 +1,6 @@
 // The store's keys and pad buttons, pressed through the widgets.
 #include "StoreKeys.h"
 
-
 #include "StoreController.h"
 #include "game/ui/AnyKeyDown.h"
 #include "game/ui/TruckStoreTutorial.h"
