@@ -8,9 +8,9 @@
 #include "AdPanel.h"
 #include "platform/core/Behaviour.h"
 #include "platform/core/Log.h"
-#include "platform/core/Routine.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
 
 namespace game {
 namespace {
@@ -29,10 +29,20 @@ AdRequest& LastRequestHeld() {
     return request;
 }
 
-platform::Routine AnswerLater(double seconds, std::function<void()> loaded) {
-    co_await platform::WaitForSeconds(seconds);
-    loaded();
-}
+// A slow network's answer, due on game time; it goes with its object like the load it answers.
+// (Not a routine: clang 14 cannot build a free coroutine under the address sanitizer.)
+class LateAnswer : public platform::Behaviour {
+public:
+    double dueAt = 0;
+    std::function<void()> answer;
+
+    void Update() override {
+        if (platform::Time::GameTime() < dueAt) return;
+        const std::function<void()> due = std::move(answer);
+        if (platform::Runtime* runtime = platform::Runtime::Current()) runtime->Destroy(*this);
+        if (due) due();
+    }
+};
 
 const char* PanelFor(AdKind kind) {
     switch (kind) {
@@ -133,7 +143,11 @@ void SimulatedAdNetwork::Load(platform::Behaviour& host, std::string_view networ
             if (events.failedToLoad) events.failedToLoad(kFailureMessage);
             return;
         case AdFill::slow:
-            if (events.loaded) host.StartRoutine(AnswerLater(setting.slowSeconds, events.loaded));
+            if (events.loaded) {
+                auto& late = host.Owner().AddComponent<LateAnswer>();
+                late.dueAt = platform::Time::GameTime() + setting.slowSeconds;
+                late.answer = events.loaded;
+            }
             return;
     }
 }
