@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "AutoDriveTrack.h"
+#include "game/autodrive/AutoDriver.h"
 #include "game/autodrive/TrailerWatch.h"
 #include "game/drive/DriveState.h"
 #include "game/driving/TrailerPlacement.h"
@@ -36,7 +38,8 @@ Vec3 AxleMiddle(const Trailer& trailer) {
     return sum / static_cast<float>(trailer.listOfWheelColliders.size());
 }
 
-TrailerRun DriveTheCorner(bool trailerAware) {
+// `tune` changes the bot's trailer handling before the drive.
+TrailerRun DriveTheCorner(const std::function<void(AutoDriver&)>& tune) {
     TrailerRun run;
     AutoDriveTrack track({0, 0.6f, 0}, "Trucks/Brunex");
     DriveState::truck = track.truck;
@@ -44,12 +47,7 @@ TrailerRun DriveTheCorner(bool trailerAware) {
     EXPECT_TRUE(DriveState::trailer);
     if (!DriveState::trailer) return run;
     for (int i = 0; i < 60; ++i) track.Frame();
-    // As the bot drives without a trailer.
-    if (!trailerAware) {
-        track.driver->trailerCornering = 1;
-        track.driver->trailerSwingShare = 0;
-        track.driver->trailerLookahead = 1;
-    }
+    tune(*track.driver);
     const Trailer* trailer = DriveState::trailer->GetComponent<Trailer>();
     track.Drive(kLShape, 6, 120, [&] {
         const Vec3 axles = AxleMiddle(*trailer);
@@ -62,15 +60,37 @@ TrailerRun DriveTheCorner(bool trailerAware) {
     return run;
 }
 
+// As the bot drives without a trailer.
+void IgnoreTheTrailer(AutoDriver& driver) {
+    driver.trailerCornering = 1;
+    driver.trailerSwingShare = 0;
+    driver.trailerLookahead = 1;
+}
+
+void AsShipped(AutoDriver&) {}
+
 TEST(AutoDriverTrailer, SwingsWideSoTheTrailerCutsLessInsideTheCorner) {
-    const TrailerRun plain = DriveTheCorner(false);
-    const TrailerRun aware = DriveTheCorner(true);
+    const TrailerRun plain = DriveTheCorner(IgnoreTheTrailer);
+    const TrailerRun aware = DriveTheCorner(AsShipped);
     RecordProperty("plainCut", std::to_string(plain.worstCut));
     RecordProperty("awareCut", std::to_string(aware.worstCut));
     ASSERT_TRUE(aware.arrived) << "the bot with a trailer did not stop in the circle";
     // 4.3 m as the bot drives alone, 2.0 m with the trailer in mind.
     EXPECT_LT(aware.worstCut, plain.worstCut - 1.5f);
     EXPECT_LT(aware.worstGap, 0.1f);
+}
+
+// The slower corner and the shorter aim alone leave the trailer cutting further inside: the
+// swing out of the corner does its own share.
+TEST(AutoDriverTrailer, TheSwingOutOfTheCornerTakesTheTrailerFurtherFromItsInside) {
+    const TrailerRun unswung =
+        DriveTheCorner([](AutoDriver& driver) { driver.trailerSwingShare = 0; });
+    const TrailerRun aware = DriveTheCorner(AsShipped);
+    RecordProperty("unswungCut", std::to_string(unswung.worstCut));
+    RecordProperty("awareCut", std::to_string(aware.worstCut));
+    ASSERT_TRUE(aware.arrived);
+    // 2.6 m without the swing, 2.2 m with it.
+    EXPECT_LT(aware.worstCut, unswung.worstCut - 0.25f);
 }
 
 }  // namespace
